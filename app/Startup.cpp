@@ -2,7 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Modes.h"
-#include "app/shell/Process.h"
+#include "process/Process.h"
 #include "platform/Displays.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Platform.h"

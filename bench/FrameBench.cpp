@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/Process.h"
+#include "process/Process.h"
 #include "bench/BareSdlLoop.h"
 #include "platform/InputDevice.h"
 #include "platform/Platform.h"

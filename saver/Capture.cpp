@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/shell/Process.h"
+#include "process/Process.h"
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
 #include "platform/WallpaperSource.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/shell/Process.h"
-#include "app/shell/Vendor.h"
+#include "process/Process.h"
+#include "process/Vendor.h"
 #include "platform/Clock.h"
 #include "platform/InputDevice.h"
 #include "platform/Platform.h"

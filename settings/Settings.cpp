@@ -1,6 +1,6 @@
 #include "settings/Settings.h"
 
-#include "app/shell/Process.h"
+#include "process/Process.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"

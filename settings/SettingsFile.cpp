@@ -2,7 +2,7 @@
 // files written by any version look alike.
 #include <string>
 
-#include "app/shell/Process.h"
+#include "process/Process.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 

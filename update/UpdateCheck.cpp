@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "app/shell/Process.h"
-#include "app/shell/Vendor.h"
+#include "process/Process.h"
+#include "process/Vendor.h"
 #include "settings/Messages.h"
 #include "settings/TextTable.h"
 #include "update/HttpFetch.h"

@@ -3,7 +3,7 @@
 // set of settings; restores the previous table afterwards.
 #include <gtest/gtest.h>
 
-#include "app/shell/Process.h"
+#include "process/Process.h"
 #include "platform/Platform.h"
 #include "saver/Random.h"
 #include "settings/Settings.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/Vendor.h"
+#include "process/Vendor.h"
 #include "saver/FlakeField.h"
 #include "saver/InputTracker.h"
 #include "tests/saver/AllocationCounter.h"

@@ -4,7 +4,7 @@
 // service table afterwards.
 #include <gtest/gtest.h>
 
-#include "app/shell/Process.h"
+#include "process/Process.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
 #include "tests/fakes/FakeServices.h"

@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "app/shell/Process.h"
+#include "process/Process.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
 #include "tests/fakes/FakeServices.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/shell/Process.h"
+#include "process/Process.h"
 #include "update/UpdateCheck.h"
 
 namespace fl {

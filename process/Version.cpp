@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/shell/Process.h"
+#include "process/Process.h"
 
 namespace fl {
 

@@ -1,4 +1,4 @@
-#include "app/shell/Vendor.h"
+#include "process/Vendor.h"
 
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"

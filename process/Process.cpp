@@ -1,4 +1,4 @@
-#include "app/shell/Process.h"
+#include "process/Process.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/shell/Process.h"
-#include "app/shell/Vendor.h"
+#include "process/Process.h"
+#include "process/Vendor.h"
 #include "platform/Platform.h"
 #include "tests/fakes/FakeServices.h"
 
