@@ -17,6 +17,7 @@ class ScreenGrabber;
 class WallpaperSource;
 class FontService;
 class Network;
+class Windows;
 
 struct Platform {
   FileSystem* files = nullptr;
@@ -31,6 +32,7 @@ struct Platform {
   WallpaperSource* wallpaper = nullptr;
   FontService* fonts = nullptr;
   Network* network = nullptr;
+  Windows* windows = nullptr;
   // Releases every service that was started; called once by EndProcess.
   void (*shutdown)() = nullptr;
 };
