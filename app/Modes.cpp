@@ -1,13 +1,10 @@
 #include "app/Modes.h"
 
+#include "saver/Preview.h"
 #include "saver/ScreenRun.h"
 #include "settings/Settings.h"
 
 namespace fl {
-
-void RegisterBuiltInImages() {
-  // The window pictures are registered by the window modes once they exist.
-}
 
 void RunMode(const CommandLine& line) {
   switch (line.mode) {
@@ -17,9 +14,11 @@ void RunMode(const CommandLine& line) {
     case Mode::WriteConfig:
       SaveSettings();
       break;
+    case Mode::Preview:
+      RunPreview(line.targetWindow);
+      break;
     case Mode::Nothing:
     case Mode::Uninstall:
-    case Mode::Preview:
     case Mode::Settings:
     case Mode::SettingsWithoutOwner:
       // The window modes are not part of this build yet: they end at once.
