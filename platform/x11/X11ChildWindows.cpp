@@ -71,7 +71,11 @@ bool X11ChildWindows::OpenWindow(const WindowSpec& spec) {
   Child child;
   child.parent = spec.owner;
   if (!UsableParent(child.parent, child.width, child.height, child.visual, child.depth)) return false;
-  if (!background_) background_ = backgroundSource_ ? backgroundSource_() : 0xD4D0C8u;
+  if (!background_) {
+    constexpr std::uint32_t kLightGrey = 0xD4D0C8;
+    background_ = backgroundSource_ ? backgroundSource_() : kLightGrey;
+    errors_->TakeBack();
+  }
 
   // Asked for before the child exists, so that no destruction of the parent
   // can slip between the two.

@@ -33,6 +33,12 @@ X11ErrorLog::~X11ErrorLog() {
   }
 }
 
+void X11ErrorLog::TakeBack() {
+  if (logged != display_) return;
+  const XErrorHandler current = XSetErrorHandler(Record);
+  if (current != Record) previous = current;
+}
+
 bool X11ErrorLog::Checkpoint() {
   XSync(display_, False);
   const bool clean = errors == seen_;

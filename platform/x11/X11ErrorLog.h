@@ -14,6 +14,11 @@ class X11ErrorLog {
   X11ErrorLog(const X11ErrorLog&) = delete;
   X11ErrorLog& operator=(const X11ErrorLog&) = delete;
 
+  // Puts the log back in front after another library installed its own
+  // handler (a toolkit does when it starts); that handler still gets the
+  // errors of its own connection.
+  void TakeBack();
+
   // Waits until the server has answered every request so far; true when none
   // of them failed since the previous checkpoint.
   bool Checkpoint();

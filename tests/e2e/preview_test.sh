@@ -85,17 +85,24 @@ preview_cycle() {
 
 preview_cycle
 
+children() { xwininfo -children -id "$1" | grep -c '^ *0x' || true; }
+
 echo "-- no usable window: ends at once, shows nothing"
+open_area 100x80
 root=$(xwininfo -root | awk '/Window id:/ {print $4}')
-before=$(xwininfo -root -children | grep -c '^ *0x' || true)
-for args in "/p" "/p 0" "/p 12345" "/p -5" "/p 99999999999" "/p 4294967296" "/p $root" "/p:$((root))"; do
+before=$(children "$root")
+# Beyond 32 bits: cut to 32 bits it would name the area.
+beyond=$(((1 << 32) + PARENT))
+for args in "/p" "/p 0" "/p 12345" "/p -5" "/p -$PARENT" "/p 99999999999999999999" "/p $beyond" "/p $root" \
+  "/p:$((root))"; do
   # shellcheck disable=SC2086
   "$PROGRAM" $args >"$WORK/preview.log" 2>&1 &
   APP_PID=$!
   expect_end "$args"
 done
-after=$(xwininfo -root -children | grep -c '^ *0x' || true)
-[ "$before" = "$after" ] || fail "a window was left on the root: $before before, $after after"
+[ "$(children "$root")" = "$before" ] || fail "a window was left on the root"
+[ "$(children "$PARENT")" = 0 ] || fail "a window was made in the area"
+close_area
 
 echo "-- the same under a window manager"
 command -v openbox >/dev/null || fail "openbox is not installed (tools/setup.sh installs it)"
