@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/glib/GSettingsWallpaper.h"
+#include "platform/linux/LinuxInterruptions.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixInstanceGuard.h"
@@ -11,6 +12,7 @@
 #include "platform/posix/PosixShell.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ttf/TtfFontService.h"
+#include "platform/ttf/VerticalDpi.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "platform/x11/X11ScreenGrabber.h"
 
@@ -31,6 +33,7 @@ struct LinuxServices {
   GSettingsWallpaper wallpaper;
   TtfFontService fonts;
   PosixNetwork network;
+  LinuxInterruptions interruptions;
 };
 
 LinuxServices* services = nullptr;
@@ -46,7 +49,10 @@ void Shutdown() {
 }  // namespace
 
 void InstallLinuxPlatform(int argc, char** argv) {
-  if (!services) services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+  if (!services) {
+    services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+    services->fonts.SetDpi(MeasureVerticalDpi());
+  }
   Platform& table = Sys();
   table.files = &services->files;
   table.guard = &services->guard;
@@ -60,6 +66,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.wallpaper = &services->wallpaper;
   table.fonts = &services->fonts;
   table.network = &services->network;
+  table.interruptions = &services->interruptions;
   table.shutdown = &Shutdown;
 }
 
