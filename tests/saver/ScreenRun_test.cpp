@@ -135,7 +135,7 @@ TEST_F(ScreenRunTest, ExitConditionsFollowTheExitSetting) {
 }
 
 TEST_F(ScreenRunTest, EachF12ReleaseSavesOneScreenshotNamedByRunClock) {
-  Settings.exiton = 7;
+  Settings.exiton = 2;
   // Frames start at RunClock 0 and each sleeps 5 ms before reading the input.
   input.Step({KeyF12}).Step({KeyF12}).Step({KeyF12}).Step({}).Step({KeyF12}).Step({}).Tap(KeyF1);
 
@@ -153,7 +153,7 @@ TEST_F(ScreenRunTest, AModeTheDisplayRefusesFallsBackToTheDesktopOnce) {
     StartOver();
     Settings.videow = c.width;
     Settings.videoh = c.height;
-    Settings.exiton = 7;
+    Settings.exiton = 2;
     DesktopMode = {640, 480, 24};
     screen.refusedModes = {{1024, 768, 32}};
     input.Tap(KeyF12).Tap(KeyF1);
