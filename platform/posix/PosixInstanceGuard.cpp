@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace fl {
@@ -38,8 +39,10 @@ bool PosixInstanceGuard::Acquire(const std::string& name) {
   if (fd < 0) fd = OpenLockFile(TemporaryLockPath(name));
   if (fd < 0) return true;  // nothing to lock: no sign of another instance either
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // A file system without locks is no sign of another instance either.
+    const bool heldElsewhere = errno == EWOULDBLOCK;
     close(fd);
-    return false;
+    return !heldElsewhere;
   }
   fd_ = fd;
   return true;
