@@ -64,7 +64,7 @@ std::int64_t ReadWindowNumber(const std::string& text) {
   return negative ? -value : value;
 }
 
-CommandLine ReadCommandLine(const std::vector<std::string>& parameters) {
+CommandLine ReadCommandLine(const std::vector<std::string>& parameters, const char* environmentWindow) {
   CommandLine line;
   std::string normalised = NormaliseParameter(Parameter(parameters, 0));
   line.commandSwitch = normalised.substr(0, 2);
@@ -76,6 +76,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& parameters) {
   else if (s == "-A") line.mode = Mode::Nothing;
   else if (s == "-I") line.mode = Mode::WriteConfig;
   else line.mode = Mode::SettingsWithoutOwner;
+
+  line.framework = ReadFrameworkSwitches(parameters, environmentWindow, line.mode != Mode::SettingsWithoutOwner);
+  if (line.framework.present) {
+    line.mode = Mode::Framework;
+    return line;
+  }
 
   if (line.mode == Mode::Preview || line.mode == Mode::Settings) {
     line.targetWindow = ReadWindowNumber(SecondField(normalised));

@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameworkSwitches.h"
+
 namespace fl {
 
-enum class Mode { Uninstall, Preview, Settings, Screensaver, Nothing, WriteConfig, SettingsWithoutOwner };
+enum class Mode { Uninstall, Preview, Settings, Screensaver, Nothing, WriteConfig, SettingsWithoutOwner, Framework };
 
 struct CommandLine {
   std::string commandSwitch;  // first two characters of the normalised parameter
   Mode mode = Mode::SettingsWithoutOwner;
   std::int64_t targetWindow = 0;  // 0 = none; read for the preview and settings switches
+  FrameworkSwitches framework;    // read for Mode::Framework
 };
 
 // Blanks trimmed, "/" turned into "-", upper case.
@@ -21,7 +24,9 @@ std::string NormaliseParameter(const std::string& parameter);
 // digits, as window ids are often written); no digits read as 0. Saturates.
 std::int64_t ReadWindowNumber(const std::string& text);
 
-// parameters[0] is the first parameter after the program's own name.
-CommandLine ReadCommandLine(const std::vector<std::string>& parameters);
+// parameters[0] is the first parameter after the program's own name;
+// environmentWindow is XSCREENSAVER_WINDOW, null when unset. The framework's
+// switches (anywhere on the line) win over the classic ones.
+CommandLine ReadCommandLine(const std::vector<std::string>& parameters, const char* environmentWindow = nullptr);
 
 }  // namespace fl

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "process/Process.h"
+#include "saver/FrameworkRun.h"
 #include "saver/Preview.h"
 #include "saver/ScreenRun.h"
 #include "settings/Settings.h"
@@ -31,6 +32,9 @@ void RunMode(const CommandLine& line) {
     case Mode::WriteConfig:
       WriteConfig();
       break;
+    case Mode::Framework:
+      ApplyOverrides(line.framework.overrides);
+      FrameworkMode(line.framework.target);
     case Mode::Preview:
       RunPreview(line.targetWindow);
       break;

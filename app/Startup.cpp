@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <cstdlib>
+
 #include "app/CommandLine.h"
 #include "app/Modes.h"
 #include "process/Process.h"
@@ -13,7 +15,9 @@
 namespace fl {
 
 void RunProgram(const std::vector<std::string>& parameters) {
-  InstanceGuard* guard = Sys().guard;
+  const CommandLine line = ReadCommandLine(parameters, std::getenv("XSCREENSAVER_WINDOW"));
+  // A framework may run one hack per monitor and a preview at once.
+  InstanceGuard* guard = line.mode == Mode::Framework ? nullptr : Sys().guard;
   if (guard && !guard->Acquire(AppTitle())) EndProcess();
 
   SetUpDataFolder();
@@ -22,7 +26,7 @@ void RunProgram(const std::vector<std::string>& parameters) {
   BuildTextTable();
   RegisterBuiltInImages();
 
-  RunMode(ReadCommandLine(parameters));
+  RunMode(line);
 
   if (guard) guard->Release();
   EndProcess();

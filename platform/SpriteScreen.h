@@ -16,6 +16,13 @@ class SpriteScreen {
   virtual bool InitSprites() = 0;
   // Exclusive full-screen display at exactly this mode; false when it cannot be set.
   virtual bool Open(int width, int height, int depth, const std::string& title) = 0;
+  // Draws into a window of another program at its size, without a mode switch
+  // (0: the root window); false when the number names no window.
+  virtual bool OpenInWindow(std::uint64_t window) = 0;
+  // The size of the open display; 0 x 0 while closed.
+  virtual void OutputSize(std::int32_t& width, std::int32_t& height) = 0;
+  // False once the window of OpenInWindow has gone away.
+  virtual bool WindowAlive() = 0;
   // Restores the desktop and frees every sprite.
   virtual void Close() = 0;
   // colour: red in bits 0-7, green 8-15, blue 16-23.

@@ -72,17 +72,21 @@ std::vector<int> TilePositions(int tile, int limit) {
   return positions;
 }
 
-void PrepareWallpaper() {
+bool WriteWallpaperCopy() {
   std::optional<Picture> wallpaper = LoadPictureFile(ReadWallpaperPath());
-  if (!wallpaper || wallpaper->Empty()) {
-    ShowError(GetText("Msg", "Wallpaper not found"));
-    EndProcess();
-  }
+  if (!wallpaper || wallpaper->Empty()) return false;
   const DisplayMode mode = CaptureMode();
   std::optional<Picture> canvas = CreatePicture(mode.width, mode.height);
-  if (!canvas) return;
+  if (!canvas) return true;
   DrawWallpaper(*canvas, *wallpaper);
   WriteBmpFile(WallpaperCopyPath(), *canvas, BmpBitsForDepth(mode.depth));
+  return true;
+}
+
+void PrepareWallpaper() {
+  if (WriteWallpaperCopy()) return;
+  ShowError(GetText("Msg", "Wallpaper not found"));
+  EndProcess();
 }
 
 void RemoveDesktopCapture() { Remove(DesktopCapturePath()); }

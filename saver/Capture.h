@@ -25,6 +25,8 @@ int ReadWallpaperStyle();
 // across, a black picture of the size CaptureDesktop uses. When the wallpaper cannot be loaded
 // it shows an error and ends the process.
 void PrepareWallpaper();
+// The same file; false, with nothing written or shown, when the wallpaper cannot be loaded.
+bool WriteWallpaperCopy();
 
 // Where tiles of length `tile` start along a side of length `limit`: 0, tile,
 // 2 x tile, ... for every tile that reaches into the side (a tile starting at

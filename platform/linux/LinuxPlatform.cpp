@@ -17,6 +17,7 @@
 #include "platform/wx/WxMessageBoxes.h"
 #include "platform/x11/X11ChildWindows.h"
 #include "platform/x11/X11ScreenGrabber.h"
+#include "platform/x11/X11WindowWatch.h"
 
 namespace fl {
 namespace {
@@ -37,6 +38,7 @@ struct LinuxServices {
   TtfFontService fonts;
   PosixNetwork network;
   X11ChildWindows windows;
+  X11WindowWatch windowWatch;
   LinuxInterruptions interruptions;
 };
 
@@ -56,6 +58,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   if (!services) {
     services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
     services->fonts.SetDpi(MeasureVerticalDpi());
+    services->sdl.screen.SetForeignWindowWatch(&services->windowWatch);
   }
   Platform& table = Sys();
   table.files = &services->files;

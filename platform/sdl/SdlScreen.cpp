@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlScreen.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,30 @@ bool SdlScreen::Open(int width, int height, int depth, const std::string& title)
   return true;
 }
 
+bool SdlScreen::OpenInWindow(std::uint64_t window) {
+  Close();
+  if (!watch_ || !InitSprites()) return false;
+  const std::uint64_t target = watch_->Watch(window);
+  if (target == 0) return false;
+  foreign_ = true;
+  window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(target)));
+  // SDL's software renderer needs nothing of the window's visual, which the
+  // other program chose.
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_ || !watch_->Alive()) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void SdlScreen::OutputSize(std::int32_t& width, std::int32_t& height) {
+  width = height = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+bool SdlScreen::WindowAlive() { return foreign_ && watch_->Alive(); }
+
 bool SdlScreen::ShowFullScreen(int width, int height, int depth, const std::string& title) {
   const std::optional<SDL_DisplayMode> mode = FindMode(width, height, depth);
   if (!mode) return false;
@@ -101,6 +126,8 @@ void SdlScreen::Close() {
   // Destroying the full-screen window gives the display back its desktop mode.
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+  if (foreign_) watch_->Stop();
+  foreign_ = false;
   if (pointerSaved_) SDL_WarpMouseGlobal(pointerX_, pointerY_);
   pointerSaved_ = false;
 }

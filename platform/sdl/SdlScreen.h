@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include "platform/ForeignWindowWatch.h"
 #include "platform/SpriteScreen.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlSprites.h"
@@ -17,6 +18,9 @@ class SdlScreen : public SpriteScreen {
 
   bool InitSprites() override;
   bool Open(int width, int height, int depth, const std::string& title) override;
+  bool OpenInWindow(std::uint64_t window) override;
+  void OutputSize(std::int32_t& width, std::int32_t& height) override;
+  bool WindowAlive() override;
   void Close() override;
   void Clear(std::uint32_t colour) override;
   void Flip() override;
@@ -41,6 +45,10 @@ class SdlScreen : public SpriteScreen {
   // Closes the display and lets go of SDL video.
   void Shutdown();
 
+  // Tells which numbers name windows of other programs, and when they go;
+  // without it OpenInWindow fails.
+  void SetForeignWindowWatch(ForeignWindowWatch* watch) { watch_ = watch; }
+
   // For tests and tools: the open window and renderer (null while closed), and
   // how many sprites share the texture of sprite id (0 when it holds nothing).
   SDL_Window* Window() const { return window_; }
@@ -53,6 +61,8 @@ class SdlScreen : public SpriteScreen {
   void ApplyScreensaverRunning();
 
   SdlEvents& events_;
+  ForeignWindowWatch* watch_ = nullptr;
+  bool foreign_ = false;  // the window is another program's
   bool vsync_;
   bool videoStarted_ = false;
   bool pointerShown_ = true;

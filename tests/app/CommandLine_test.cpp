@@ -60,5 +60,55 @@ TEST(CommandLine, WindowNumbersReadLikeIntegers) {
   EXPECT_EQ(ReadWindowNumber("99999999999999999999999999"), INT64_MAX);
 }
 
+// The framework's switches, anywhere on the line, win over the classic ones;
+// its environment counts only where no classic switch was given.
+TEST(CommandLine, FrameworkSwitchesSelectTheWindow) {
+  using Kind = FrameworkTarget::Kind;
+  struct FrameworkCase {
+    std::vector<std::string> parameters;
+    const char* environment;
+    Mode mode;
+    Kind kind;
+    std::int64_t window;
+  } cases[] = {
+      {{"-root"}, nullptr, Mode::Framework, Kind::Root, 0},
+      {{"--root"}, nullptr, Mode::Framework, Kind::Root, 0},
+      {{"--root"}, "0x600001", Mode::Framework, Kind::Window, 0x600001},
+      {{}, "0x600001", Mode::Framework, Kind::Window, 0x600001},
+      {{"--flakes", "300"}, "123", Mode::Framework, Kind::Window, 123},
+      {{"-s"}, "123", Mode::Screensaver, Kind::Root, 0},
+      {{"-window-id", "4194305"}, nullptr, Mode::Framework, Kind::Window, 4194305},
+      {{"--window-id", "0x400001"}, "77", Mode::Framework, Kind::Window, 0x400001},
+      {{"--window-id=0x400001"}, nullptr, Mode::Framework, Kind::Window, 0x400001},
+      {{"-s", "--root"}, nullptr, Mode::Framework, Kind::Root, 0},
+      // No usable number must not fall back to the root window.
+      {{"-window-id"}, nullptr, Mode::Framework, Kind::Window, 0},
+      {{"-window-id", "abc"}, "0x600001", Mode::Framework, Kind::Window, 0},
+      {{"--flakes", "300"}, nullptr, Mode::SettingsWithoutOwner, Kind::Root, 0},
+  };
+  for (const FrameworkCase& c : cases) {
+    std::string shown;
+    for (const std::string& p : c.parameters) shown += p + " ";
+    const CommandLine line = ReadCommandLine(c.parameters, c.environment);
+    EXPECT_EQ(line.mode, c.mode) << shown;
+    if (c.mode != Mode::Framework) continue;
+    EXPECT_EQ(line.framework.target.kind, c.kind) << shown;
+    EXPECT_EQ(line.framework.target.window, c.window) << shown;
+  }
+}
+
+TEST(CommandLine, FrameworkOptionsTakeNumbersOnly) {
+  const SettingOverrides read =
+      ReadCommandLine({"-root", "-flakes", "300", "--flake-size=12", "--WIND", "2", "-speed", "7x", "--background",
+                       "-3", "--unknown", "5"})
+          .framework.overrides;
+  EXPECT_EQ(read.flakes, 300);
+  EXPECT_EQ(read.flakesize, 12);
+  EXPECT_EQ(read.wind, 2);
+  EXPECT_EQ(read.speed, std::nullopt);
+  EXPECT_EQ(read.background, -3);
+  EXPECT_EQ(ReadCommandLine({"-root", "--flakes"}).framework.overrides.flakes, std::nullopt);
+}
+
 }  // namespace
 }  // namespace fl

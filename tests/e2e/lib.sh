@@ -41,6 +41,22 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$fdfile")"
 }
 
+# hold_window WxH: a window of another program (PREVIEW_FIXTURES), kept until
+# killed; sets HELD_WINDOW to its id and HELD_PID. Not to be called in a subshell.
+HELD_WINDOW=
+HELD_PID=
+hold_window() {
+  : >"$WORK/held"
+  "${PREVIEW_FIXTURES:?preview fixture program}" hold-window "$1" >"$WORK/held" &
+  HELD_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$WORK/held" ] && break
+    sleep 0.1
+  done
+  HELD_WINDOW=$(head -n1 "$WORK/held")
+  [ -n "$HELD_WINDOW" ] || fail "no fixture window"
+}
+
 # wait_for_exit PID SECONDS: waits for the child process and sets EXIT_CODE to
 # its exit code, or to "timeout". Not to be called in a subshell.
 EXIT_CODE=

@@ -19,15 +19,9 @@ trap 'cleanup_preview; cleanup' EXIT
 
 # open_area WxH: a window standing in for the preview area; sets PARENT.
 open_area() {
-  : >"$WORK/area"
-  "$FIXTURES" hold-window "$1" >"$WORK/area" &
-  HOST_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$WORK/area" ] && break
-    sleep 0.1
-  done
-  PARENT=$(head -n1 "$WORK/area")
-  [ -n "$PARENT" ] || fail "no preview area window"
+  hold_window "$1"
+  HOST_PID=$HELD_PID
+  PARENT=$HELD_WINDOW
 }
 
 close_area() {

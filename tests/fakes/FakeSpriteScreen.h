@@ -69,6 +69,10 @@ class FakeSpriteScreen : public SpriteScreen {
 
   bool InitSprites() override;
   bool Open(int width, int height, int depth, const std::string& title) override;
+  // Foreign windows are the SDL backend's and its end-to-end tests'.
+  bool OpenInWindow(std::uint64_t) override { return false; }
+  void OutputSize(std::int32_t& width, std::int32_t& height) override { width = height = 0; }
+  bool WindowAlive() override { return false; }
   void Close() override;
   void Clear(std::uint32_t colour) override;
   void Flip() override;
