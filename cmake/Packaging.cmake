@@ -1,7 +1,9 @@
 # Installation and the Debian package. The program keeps its data/ beside it
 # (it finds its stock pictures next to its own file), so both go to
 # lib/frostlight; bin/frostlight is a link to it. Beside them: the man page, the
-# settings entry of the desktop menus with its icon, and the package's notes.
+# settings entry of the desktop menus with its icon, the package's notes, and
+# what the screensaver frameworks look for: the hack in their folder (a link),
+# its XScreenSaver options and its xfce4/MATE screensaver entry.
 set(program_dir lib/frostlight)
 set(desktop ${CMAKE_SOURCE_DIR}/assets/desktop)
 set(doc_dir share/doc/frostlight)
@@ -13,7 +15,14 @@ install(CODE "
   message(STATUS \"Installing: \${bin}/frostlight\")
   file(MAKE_DIRECTORY \"\${bin}\")
   file(CREATE_LINK ../${program_dir}/frostlight \"\${bin}/frostlight\" SYMBOLIC)
+  set(hacks \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/libexec/xscreensaver\")
+  message(STATUS \"Installing: \${hacks}/frostlight\")
+  file(MAKE_DIRECTORY \"\${hacks}\")
+  file(CREATE_LINK ../../${program_dir}/frostlight \"\${hacks}/frostlight\" SYMBOLIC)
 ")
+install(FILES ${desktop}/frostlight.xml DESTINATION share/xscreensaver/config)
+install(FILES ${desktop}/frostlight-screensaver.desktop DESTINATION share/applications/screensavers
+  RENAME frostlight.desktop)
 
 # Debian wants manuals and changelogs compressed, without time stamps.
 function(fl_gzip source output)

@@ -20,11 +20,24 @@ for file in usr/lib/frostlight/frostlight usr/lib/frostlight/data/images/fullmoo
   usr/lib/frostlight/data/foreground/happynewyear.bmp usr/lib/frostlight/data/snowflakes/myflake2.png \
   usr/share/man/man1/frostlight.1.gz usr/share/applications/frostlight-settings.desktop \
   usr/share/icons/hicolor/48x48/apps/frostlight.png usr/share/icons/hicolor/128x128/apps/frostlight.png \
-  usr/share/doc/frostlight/copyright; do
+  usr/share/doc/frostlight/copyright usr/share/xscreensaver/config/frostlight.xml \
+  usr/share/applications/screensavers/frostlight.desktop; do
   [ -f "$WORK/root/$file" ] || fail "missing $file"
 done
 [ "$(readlink "$WORK/root/usr/bin/frostlight")" = ../lib/frostlight/frostlight ] || fail "usr/bin/frostlight is not the link"
 grep -qx 'Exec=frostlight -c' "$WORK/root/usr/share/applications/frostlight-settings.desktop" || fail "desktop entry"
+
+# The frameworks' files: the hack in their folder, its options, its entry.
+[ "$(readlink "$WORK/root/usr/libexec/xscreensaver/frostlight")" = ../../lib/frostlight/frostlight ] ||
+  fail "usr/libexec/xscreensaver/frostlight is not the link"
+xml=$WORK/root/usr/share/xscreensaver/config/frostlight.xml
+python3 -c 'import sys, xml.dom.minidom as m; m.parse(sys.argv[1])' "$xml" || fail "frostlight.xml is not well-formed"
+for arg in 'arg="--flakes %"' 'arg="--flake-size %"' 'arg="--speed %"' 'arg-set="--wind 0"' 'arg-set="--background 3"'; do
+  grep -qF "$arg" "$xml" || fail "frostlight.xml lacks $arg"
+done
+entry=$WORK/root/usr/share/applications/screensavers/frostlight.desktop
+grep -qx 'Exec=/usr/libexec/xscreensaver/frostlight --root' "$entry" || fail "screensaver entry Exec"
+grep -q '^Comment=.' "$entry" || fail "screensaver entry Comment"
 
 # Dependencies: the libraries actually linked, and what is asked for by name.
 depends=$(dpkg-deb -f "$deb" Depends)
