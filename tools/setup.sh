@@ -13,7 +13,9 @@ packages=(
   libx11-dev libxext-dev libglib2.0-dev libfontconfig-dev fonts-liberation2 xdg-utils
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox
-  gsettings-desktop-schemas python3 clang-14 libclang-rt-14-dev
+  gsettings-desktop-schemas python3 clang-14 libclang-rt-14-dev imagemagick
+  # the screensaver framework and the two-monitor X server of the end-to-end tests
+  xscreensaver xserver-xorg-core xserver-xorg-video-dummy
   # the Debian package's checks
   lintian
 )
