@@ -73,6 +73,7 @@ bool SdlScreen::Open(int width, int height, int depth, const std::string& title)
     Close();
     return false;
   }
+  covers_.Open();
   events_.WindowOpened(window_, pointerX_, pointerY_);
   ApplyPointer();
   return true;
@@ -120,6 +121,7 @@ bool SdlScreen::ShowFullScreen(int width, int height, int depth, const std::stri
 void SdlScreen::Close() {
   // Textures belong to the renderer and go first.
   sprites_.Clear();
+  covers_.Close();
   if (window_) events_.WindowClosing();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
@@ -141,6 +143,7 @@ void SdlScreen::Clear(std::uint32_t colour) {
 
 void SdlScreen::Flip() {
   if (renderer_) SDL_RenderPresent(renderer_);
+  covers_.Refresh();
   events_.Pump();
 }
 

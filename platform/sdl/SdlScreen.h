@@ -3,6 +3,7 @@
 
 #include "platform/ForeignWindowWatch.h"
 #include "platform/SpriteScreen.h"
+#include "platform/sdl/OtherDisplayCovers.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlSprites.h"
 
@@ -74,6 +75,7 @@ class SdlScreen : public SpriteScreen {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SdlSpriteTable sprites_;
+  OtherDisplayCovers covers_;
 };
 
 }  // namespace fl
