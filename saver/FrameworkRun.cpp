@@ -1,6 +1,7 @@
 #include "saver/FrameworkRun.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/Clock.h"
 #include "platform/Interruptions.h"

@@ -85,10 +85,18 @@ bool SdlScreen::OpenInWindow(std::uint64_t window) {
   const std::uint64_t target = watch_->Watch(window);
   if (target == 0) return false;
   foreign_ = true;
-  window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(target)));
-  // SDL's software renderer needs nothing of the window's visual, which the
-  // other program chose.
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  const void* id = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(target));
+  // The renderer the full-screen run would use, where the other program's
+  // visual allows it; else SDL's software renderer, which needs nothing of it.
+  SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+  window_ = SDL_CreateWindowFrom(id);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (!renderer_) {
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "0");
+    window_ = SDL_CreateWindowFrom(id);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_ || !watch_->Alive()) {
     Close();
     return false;

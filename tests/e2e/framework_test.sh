@@ -3,6 +3,7 @@
 # window it is given and nowhere else, overrides from the command line, ends by
 # SIGTERM or by the window's loss with code 0 and no file left, numbers that
 # name no window end at once.
+# shellcheck disable=SC2086 # BLUE and BOX are lists of numbers, split on purpose
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/pixel_checks.sh"
 start_xvfb 640x480x24
@@ -58,11 +59,9 @@ echo "-- -window-id: the colour and snow inside the window, nothing outside"
 open_window 300x200
 before=$(shot before)
 start_hack -window-id "$WIN"
-# shellcheck disable=SC2086
 wait_for_colour inside $BLUE $BOX
 sleep 1
 after=$(shot after)
-# shellcheck disable=SC2086
 set -- $BOX
 inside=$($PROBE "$after" count-colour $BLUE "$@" 4)
 [ "$inside" -gt $(($3 * $4 / 3)) ] || fail "only $inside background pixels in the window"
@@ -83,7 +82,6 @@ stop_hack
 
 echo "-- the window destroyed while the hack draws"
 start_hack -window-id "$WIN"
-# shellcheck disable=SC2086
 wait_for_colour inside $BLUE "$@"
 kill "$HOST_PID"
 wait "$HOST_PID" 2>/dev/null || true

@@ -65,10 +65,12 @@ done
 
 echo "-- -deactivate: the hack gone within a second, nothing left behind"
 run_as_user xscreensaver-command -deactivate >/dev/null || fail "-deactivate"
+# Ended, though the daemon may reap it a little later.
+running() { case $(ps -o stat= -p "$1") in "" | Z*) return 1 ;; esac; }
 for _ in $(seq 10); do
-  kill -0 "$hack" 2>/dev/null || break
+  running "$hack" || break
   sleep 0.1
 done
-! kill -0 "$hack" 2>/dev/null || fail "the hack still runs a second after -deactivate"
+! running "$hack" || fail "the hack still runs a second after -deactivate"
 [ "$(ls "$DATA")" = config.ini ] || fail "left behind: $(ls "$DATA")"
 echo PASS
