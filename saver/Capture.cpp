@@ -21,6 +21,8 @@ std::string WallpaperCopyPath() { return DataFolder + "wallpaper.bmp"; }
 
 namespace {
 
+std::optional<Picture> desktopCapture;
+
 void Remove(const std::string& path) {
   if (Sys().files) Sys().files->RemoveFile(path);
 }
@@ -39,7 +41,17 @@ void DrawWallpaper(Picture& canvas, const Picture& wallpaper) {
 }  // namespace
 
 void CaptureDesktop() {
-  SaveScreenBitmap(DesktopCapturePath(), Settings.videow, Settings.videoh, Settings.videod);
+  desktopCapture = GrabScreen(Settings.videow, Settings.videoh);
+  // Kept only when the file exists, so that the background is the same either way.
+  if (desktopCapture && !WriteBmpFile(DesktopCapturePath(), *desktopCapture, BmpBitsForDepth(Settings.videod))) {
+    desktopCapture.reset();
+  }
+}
+
+std::optional<Picture> TakeDesktopCapture() {
+  std::optional<Picture> taken = std::move(desktopCapture);
+  desktopCapture.reset();
+  return taken;
 }
 
 std::string ReadWallpaperPath() {
@@ -75,7 +87,10 @@ void PrepareWallpaper() {
   WriteBmpFile(WallpaperCopyPath(), *canvas, BmpBitsForDepth(Settings.videod));
 }
 
-void RemoveDesktopCapture() { Remove(DesktopCapturePath()); }
+void RemoveDesktopCapture() {
+  desktopCapture.reset();
+  Remove(DesktopCapturePath());
+}
 void RemoveWallpaperCopy() { Remove(WallpaperCopyPath()); }
 
 }  // namespace fl

@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ttf/TtfFontService.h"
 #include "platform/wx/WxMessageBoxes.h"
+#include "platform/x11/OpenGlProbe.h"
 #include "platform/x11/X11ScreenGrabber.h"
 
 namespace fl {
@@ -46,7 +47,10 @@ void Shutdown() {
 }  // namespace
 
 void InstallLinuxPlatform(int argc, char** argv) {
-  if (!services) services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+  if (!services) {
+    services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+    services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);
+  }
   Platform& table = Sys();
   table.files = &services->files;
   table.guard = &services->guard;

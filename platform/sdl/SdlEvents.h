@@ -32,7 +32,7 @@ class SdlEvents {
   void WindowClosing();
 
  private:
-  void AwaitFocus();
+  void StartOrAwaitRelativeMouse();
   void StartRelativeMouse();
   void OnKey(SDL_Scancode scancode, bool down);
 
@@ -42,6 +42,7 @@ class SdlEvents {
   MouseMotion motion_;
   SDL_Window* window_ = nullptr;
   bool relativeWanted_ = false;
+  bool relativePending_ = false;  // until the window has the focus
 };
 
 }  // namespace fl

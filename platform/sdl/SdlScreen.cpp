@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlScreen.h"
 
+#include <cstring>
 #include <optional>
+#include <thread>
 
 #include "platform/sdl/SdlDisplays.h"
 #include "platform/sdl/SdlVideo.h"
@@ -56,14 +58,46 @@ bool SdlScreen::Open(int width, int height, int depth, const std::string& title)
     Close();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
+  renderer_ = CreateRenderer();
   if (!renderer_) {
     Close();
     return false;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  software_ = std::strcmp(info.name ? info.name : "", "software") == 0;
+  SDL_DisplayMode shown{};
+  SDL_GetWindowDisplayMode(window_, &shown);
+  // SDL's software renderer never waits for the retrace on X11.
+  pacer_.Start(shown.refresh_rate, !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
   events_.WindowOpened(window_);
   ApplyPointer();
   return true;
+}
+
+bool SdlScreen::WantSoftwareRenderer() {
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (named && *named) return SDL_strcasecmp(named, "software") == 0;
+  if (!softwareCheck_) return false;
+  if (softwareOpenGl_ < 0) softwareOpenGl_ = softwareCheck_() ? 1 : 0;
+  return softwareOpenGl_ == 1;
+}
+
+SDL_Renderer* SdlScreen::CreateRenderer() {
+  const Uint32 flags = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!WantSoftwareRenderer()) return SDL_CreateRenderer(window_, -1, flags);
+  // Straight into the window's shared-memory image, not through OpenGL (an
+  // SDL_FRAMEBUFFER_ACCELERATION from the user still wins).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (named && *named) return SDL_CreateRenderer(window_, -1, flags);
+  for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0) {
+      if (SDL_Renderer* made = SDL_CreateRenderer(window_, index, flags)) return made;
+    }
+  }
+  return SDL_CreateRenderer(window_, -1, flags);
 }
 
 bool SdlScreen::ShowFullScreen(int width, int height, int depth, const std::string& title) {
@@ -90,17 +124,39 @@ void SdlScreen::Close() {
   // Destroying the full-screen window gives the display back its desktop mode.
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+  software_ = false;
+  pendingClear_.reset();
 }
 
 void SdlScreen::Clear(std::uint32_t colour) {
   if (!renderer_) return;
+  // Held back until something else is drawn: a full-screen opaque picture
+  // drawn first makes it needless.
+  pendingClear_ = colour;
+}
+
+void SdlScreen::ApplyPendingClear() {
+  if (!pendingClear_ || !renderer_) return;
+  const std::uint32_t colour = *pendingClear_;
+  pendingClear_.reset();
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 8),
                          static_cast<Uint8>(colour >> 16), 255);
   SDL_RenderClear(renderer_);
 }
 
+bool SdlScreen::CoversOutput(const SdlSprite& sprite, int x, int y) const {
+  int width = 0, height = 0;
+  if (sprite.angle % 360 != 0 || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  return x <= 0 && y <= 0 && static_cast<long>(x) + sprite.width >= width &&
+         static_cast<long>(y) + sprite.height >= height;
+}
+
 void SdlScreen::Flip() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (renderer_) {
+    ApplyPendingClear();
+    SDL_RenderPresent(renderer_);
+    if (vsync_) std::this_thread::sleep_for(pacer_.AfterPresent(FramePacer::Clock::now()));
+  }
   events_.Pump();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <optional>
+
 #include "platform/SpriteScreen.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlSprites.h"
 
@@ -38,22 +41,46 @@ class SdlScreen : public SpriteScreen {
   // Presentation waits for the retrace unless turned off (benchmarks); takes
   // effect at the next Open.
   void SetVsync(bool on) { vsync_ = on; }
+  // Tells whether OpenGL here is only a software rasteriser (or missing); then
+  // SDL's software renderer draws straight into the window, which costs a
+  // fraction of a rasteriser's time. Asked once, at the first Open, unless
+  // SDL_RENDER_DRIVER names a renderer. Without it SDL chooses.
+  void SetSoftwareOpenGlCheck(bool (*check)()) { softwareCheck_ = check; }
+  // Whether the open display draws with SDL's software renderer.
+  bool SoftwareRenderer() const { return software_; }
   // Closes the display and lets go of SDL video.
   void Shutdown();
 
   // For tests and tools: the open window and renderer (null while closed), and
   // how many sprites share the texture of sprite id (0 when it holds nothing).
   SDL_Window* Window() const { return window_; }
-  SDL_Renderer* Renderer() const { return renderer_; }
+  // The renderer, with any held-back clear carried out, so that what it holds
+  // is what the next present would show.
+  SDL_Renderer* Renderer() {
+    ApplyPendingClear();
+    return renderer_;
+  }
   long SpriteTextureUsers(int id) const;
 
  private:
   bool ShowFullScreen(int width, int height, int depth, const std::string& title);
+  SDL_Renderer* CreateRenderer();
+  void ApplyPendingClear();
+  bool CoversOutput(const SdlSprite& sprite, int x, int y) const;
+  // Scales a sprite with a texture of its own once, so that it is drawn pixel
+  // for pixel from then on.
+  void BakeSize(SdlSprite& sprite);
+  bool WantSoftwareRenderer();
   void ApplyPointer();
   void ApplyScreensaverRunning();
 
   SdlEvents& events_;
   bool vsync_;
+  bool (*softwareCheck_)() = nullptr;
+  int softwareOpenGl_ = -1;  // the check's answer; -1 before it was asked
+  bool software_ = false;
+  FramePacer pacer_;
+  std::optional<std::uint32_t> pendingClear_;
   bool videoStarted_ = false;
   bool pointerShown_ = true;
   bool screensaverRunning_ = false;

@@ -159,10 +159,13 @@ TEST_F(CaptureTest, AnUnreadableWallpaperEndsTheProcessBeforeTheRun) {
 }
 
 TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
+  // The desktop capture reaches the background from memory, the wallpaper copy
+  // through its file; both files exist during the run only.
   struct Case {
     int background;
     const char* file;
-  } cases[] = {{1, "/data/desktop.bmp"}, {2, "/data/wallpaper.bmp"}};
+    const char* sprite;
+  } cases[] = {{1, "/data/desktop.bmp", "Make 1 64x48"}, {2, "/data/wallpaper.bmp", "Load 1 /data/wallpaper.bmp opaque"}};
   for (const Case& c : cases) {
     StartOver();
     Settings.background = static_cast<std::int8_t>(c.background);
@@ -178,9 +181,31 @@ TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
 
     ASSERT_FALSE(duringRun.empty()) << c.file;
     EXPECT_EQ(BmpBits(duringRun), 24) << c.file;
-    EXPECT_EQ(screen.Log({ScreenOp::LoadSprite}), std::vector<std::string>{std::string("Load 1 ") + c.file + " opaque"});
+    EXPECT_EQ(screen.Log({ScreenOp::LoadSprite, ScreenOp::MakeSprite}), std::vector<std::string>{c.sprite});
     EXPECT_EQ(files.files.count(c.file), 0u) << c.file;
   }
+}
+
+TEST_F(CaptureTest, TheDesktopFromMemoryIsTheFilesPicture) {
+  Settings.background = 1;
+  Settings.videow = 4;
+  Settings.videoh = 2;
+  grabber.colour = 0xFF102030u;
+  input.Tap(KeyF1);
+  ScreensaverMode();
+  ASSERT_EQ(screen.madePictures.count(1), 1u);
+  EXPECT_EQ(screen.madePictures[1].pixels, std::vector<std::uint32_t>(8, 0xFF102030u));
+
+  // Without the file the background is what a missing file gives: a failed
+  // load, and black.
+  StartOver();
+  Settings.background = 1;
+  files.failWrites = true;
+  input.Tap(KeyF1);
+  ScreensaverMode();
+  EXPECT_EQ(screen.Log({ScreenOp::LoadSprite, ScreenOp::MakeSprite}),
+            std::vector<std::string>{"Load 1 /data/desktop.bmp opaque"});
+  EXPECT_FALSE(screen.SpriteExists(1));
 }
 
 }  // namespace
