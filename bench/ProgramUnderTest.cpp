@@ -32,7 +32,7 @@ std::string ProgramPath() {
 
 ConfigFolder::ConfigFolder(const std::vector<std::string>& lines) {
   char name[] = "/tmp/frostlight-bench-XXXXXX";
-  path_ = mkdtemp(name) ? name : "/tmp";
+  path_ = mkdtemp(name) ? name : "/tmp";  // mode 0700, as a runtime folder must be
   const std::filesystem::path data = std::filesystem::path(path_) / "Larkmoor" / "Frostlight Screensaver";
   std::filesystem::create_directories(data);
   std::ofstream ini(data / "config.ini", std::ios::binary);
@@ -50,6 +50,9 @@ pid_t Launch(const std::vector<std::string>& argv, const std::string& configHome
   if (pid != 0) return pid;
   setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
   setenv("HOME", configHome.c_str(), 1);
+  // The single-instance lock lives here: other runs on this machine must not
+  // make the measured one give way.
+  setenv("XDG_RUNTIME_DIR", configHome.c_str(), 1);
   // The shell opener must never reach a browser.
   setenv("FROSTLIGHT_VENDOR_HOST", "127.0.0.1:9", 1);
   std::vector<char*> args;

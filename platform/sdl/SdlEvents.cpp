@@ -21,6 +21,10 @@ void SdlEvents::Handle(const SDL_Event& event) {
       motion_.dy += event.motion.yrel;
       break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        exposed_ = true;
+      }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && relativePending_) {
         relativePending_ = false;
         StartRelativeMouse();
@@ -66,6 +70,12 @@ void SdlEvents::Reset() {
   heldCount_.fill(0);
   pressed_.fill(false);
   motion_ = {};
+}
+
+bool SdlEvents::TakeWindowExposed() {
+  const bool exposed = exposed_;
+  exposed_ = false;
+  return exposed;
 }
 
 void SdlEvents::WantRelativeMouse() {

@@ -29,6 +29,9 @@ class SdlEvents {
   // effect on the open window, or when the next one opens.
   void WantRelativeMouse();
   void WindowOpened(SDL_Window* window);
+  // Whether the window lost its content (uncovered, shown again) since the
+  // last call.
+  bool TakeWindowExposed();
   void WindowClosing();
 
  private:
@@ -43,6 +46,7 @@ class SdlEvents {
   SDL_Window* window_ = nullptr;
   bool relativeWanted_ = false;
   bool relativePending_ = false;  // until the window has the focus
+  bool exposed_ = false;
 };
 
 }  // namespace fl

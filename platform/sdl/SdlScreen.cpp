@@ -126,6 +126,9 @@ void SdlScreen::Close() {
   window_ = nullptr;
   software_ = false;
   pendingClear_.reset();
+  record_.Begin();
+  record_.Forget();
+  recordDrawn_ = false;
 }
 
 void SdlScreen::Clear(std::uint32_t colour) {
@@ -139,9 +142,55 @@ void SdlScreen::ApplyPendingClear() {
   if (!pendingClear_ || !renderer_) return;
   const std::uint32_t colour = *pendingClear_;
   pendingClear_.reset();
+  if (software_) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    record_.AddClear(colour, width, height);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 8),
                          static_cast<Uint8>(colour >> 16), 255);
   SDL_RenderClear(renderer_);
+}
+
+void SdlScreen::Draw(SdlFrameRecord::Op::Kind kind, const SdlSprite& sprite, int x, int y, int opacity) {
+  if (software_) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    record_.AddDraw(kind, sprite, x, y, opacity, scaleMode_, width, height);
+  } else if (kind == SdlFrameRecord::Op::Kind::Opaque) {
+    DrawOpaque(renderer_, sprite, x, y, scaleMode_);
+  } else {
+    DrawBlended(renderer_, sprite, x, y, opacity);
+  }
+}
+
+SDL_Renderer* SdlScreen::Renderer() {
+  ApplyPendingClear();
+  if (software_ && renderer_ && !recordDrawn_) {
+    record_.DrawAll(renderer_);
+    recordDrawn_ = true;
+  }
+  return renderer_;
+}
+
+void SdlScreen::Present() {
+  ApplyPendingClear();
+  if (!software_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // Now and then, and whenever the window lost its content, all of it.
+  constexpr int kWholeEvery = 300;
+  if (events_.TakeWindowExposed() || ++framesSinceWhole_ >= kWholeEvery) record_.Forget();
+  if (recordDrawn_ || !record_.DrawAndShowChanges(renderer_, window_)) {
+    if (!recordDrawn_) record_.DrawAll(renderer_);
+    SDL_RenderPresent(renderer_);
+    record_.Shown();
+    framesSinceWhole_ = 0;
+  }
+  record_.Begin();
+  recordDrawn_ = false;
 }
 
 bool SdlScreen::CoversOutput(const SdlSprite& sprite, int x, int y) const {
@@ -153,8 +202,7 @@ bool SdlScreen::CoversOutput(const SdlSprite& sprite, int x, int y) const {
 
 void SdlScreen::Flip() {
   if (renderer_) {
-    ApplyPendingClear();
-    SDL_RenderPresent(renderer_);
+    Present();
     if (vsync_) std::this_thread::sleep_for(pacer_.AfterPresent(FramePacer::Clock::now()));
   }
   events_.Pump();

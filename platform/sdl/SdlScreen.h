@@ -6,6 +6,7 @@
 #include "platform/SpriteScreen.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlFrameRecord.h"
 #include "platform/sdl/SdlSprites.h"
 
 namespace fl {
@@ -56,16 +57,16 @@ class SdlScreen : public SpriteScreen {
   SDL_Window* Window() const { return window_; }
   // The renderer, with any held-back clear carried out, so that what it holds
   // is what the next present would show.
-  SDL_Renderer* Renderer() {
-    ApplyPendingClear();
-    return renderer_;
-  }
+  SDL_Renderer* Renderer();
   long SpriteTextureUsers(int id) const;
 
  private:
   bool ShowFullScreen(int width, int height, int depth, const std::string& title);
   SDL_Renderer* CreateRenderer();
   void ApplyPendingClear();
+  void Present();
+  // Draws now, or on the software renderer records the draw for Flip.
+  void Draw(SdlFrameRecord::Op::Kind kind, const SdlSprite& sprite, int x, int y, int opacity);
   bool CoversOutput(const SdlSprite& sprite, int x, int y) const;
   // Scales a sprite with a texture of its own once, so that it is drawn pixel
   // for pixel from then on.
@@ -81,6 +82,10 @@ class SdlScreen : public SpriteScreen {
   bool software_ = false;
   FramePacer pacer_;
   std::optional<std::uint32_t> pendingClear_;
+  // The software renderer's frames, drawn at Flip where they changed.
+  SdlFrameRecord record_;
+  bool recordDrawn_ = false;  // drawn in full already, for reading back
+  int framesSinceWhole_ = 0;
   bool videoStarted_ = false;
   bool pointerShown_ = true;
   bool screensaverRunning_ = false;

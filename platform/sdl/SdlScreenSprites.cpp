@@ -90,20 +90,21 @@ void SdlScreen::DrawSprite(int id, int x, int y) {
     } else {
       ApplyPendingClear();
     }
-    DrawOpaque(renderer_, *sprite, x, y, scaleMode_);
+    Draw(SdlFrameRecord::Op::Kind::Opaque, *sprite, x, y, 255);
   }
 }
 
 void SdlScreen::DrawSpriteBlended(int id, int x, int y, int opacity) {
   if (const SdlSprite* sprite = sprites_.Find(id); sprite && renderer_) {
     ApplyPendingClear();
-    DrawBlended(renderer_, *sprite, x, y, opacity);
+    // Nothing to see at opacity 0.
+    if (opacity > 0) Draw(SdlFrameRecord::Op::Kind::Blended, *sprite, x, y, opacity);
   }
 }
 
 long SdlScreen::SpriteTextureUsers(int id) const {
   const SdlSprite* sprite = sprites_.Find(id);
-  return sprite ? sprite->texture.use_count() : 0;
+  return sprite ? sprites_.Users(sprite->texture.get()) : 0;
 }
 
 }  // namespace fl

@@ -36,6 +36,11 @@ void SdlSpriteTable::Free(int id) {
 
 void SdlSpriteTable::Clear() { sprites_.clear(); }
 
+long SdlSpriteTable::Users(const SDL_Texture* texture) const {
+  return std::count_if(sprites_.begin(), sprites_.end(),
+                       [texture](const SdlSprite& sprite) { return sprite.texture.get() == texture; });
+}
+
 void SdlSpriteTable::SetScaleMode(SDL_ScaleMode mode) {
   for (const SdlSprite& sprite : sprites_) {
     if (sprite.texture) SDL_SetTextureScaleMode(sprite.texture.get(), mode);

@@ -38,6 +38,8 @@ class SdlSpriteTable {
   SdlSprite* Find(int id);
   const SdlSprite* Find(int id) const;
   void Free(int id);
+  // How many sprites hold this texture.
+  long Users(const SDL_Texture* texture) const;
   void Clear();
   // Every texture in use, once per sprite that holds it.
   void SetScaleMode(SDL_ScaleMode mode);

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlTurnedSprites.h"
 
+#include <algorithm>
+
 #include "platform/picture/PictureRotation.h"
 #include "platform/sdl/SdlTextures.h"
 
@@ -8,7 +10,10 @@ namespace fl {
 const SdlTurnedSprites::Turned* SdlTurnedSprites::Get(SDL_Renderer* renderer, int width, int height,
                                                       int degrees) {
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return nullptr;
-  const int angle = ((degrees % 360) + 360) % 360;
+  // Small pictures need fewer angles: turned by at most 28.5 / side degrees
+  // (0.5 / side radians), no corner moves by more than a third of a pixel.
+  const int step = std::max(1, 57 / std::max(width, height));
+  const int angle = ((degrees % 360) + 360 + step / 2) / step * step % 360;
   const std::uint64_t key = (static_cast<std::uint64_t>(angle) << 32) |
                             (static_cast<std::uint64_t>(width) << 16) | static_cast<std::uint64_t>(height);
   if (auto found = made_.find(key); found != made_.end()) return &found->second;

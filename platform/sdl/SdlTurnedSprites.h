@@ -12,7 +12,7 @@
 namespace fl {
 
 // A sprite's picture pre-turned and pre-scaled, one texture per angle and size
-// in use, so that a renderer without cheap rotation (SDL's software one)
+// in use (small sizes share nearby angles), so that a renderer without cheap rotation (SDL's software one)
 // draws turned sprites as plain unscaled copies. Each texture is made at its
 // first draw; the total is capped, and draws past the cap are left to the
 // renderer's own rotation.
