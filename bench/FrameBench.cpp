@@ -6,6 +6,7 @@
 // of the rounds' ratios. Both loops draw with the renderer the program chooses.
 //
 //   frame_bench                 all cases, ending with "frame-cost-ratio N=2000: <ratio>"
+//   frame_bench N SIZE          one case alone
 //   frame_bench --memory N      one run of N flakes; prints its peak resident size
 //   frame_bench --pace [N]      the real loop, paced, for 20 s at N flakes (500);
 //                               ends with "frames-per-second: <fps>"
@@ -253,9 +254,15 @@ int main(int argc, char** argv) {
 
   std::printf("renderer: %s; CPU per frame, this process plus the X server\n",
               SoftwarePath() ? "software, straight into the window" : "SDL's choice");
+  // frame_bench N SIZE measures that case alone.
+  std::vector<int> counts = {0, 500, 2000}, sizes = {17, 50};
+  if (argc == 3) {
+    counts = {std::atoi(argv[1])};
+    sizes = {std::atoi(argv[2])};
+  }
   double worstRatioAt2000 = 0;
-  for (int flakes : {0, 500, 2000}) {
-    for (int flakeSize : {17, 50}) {
+  for (int flakes : counts) {
+    for (int flakeSize : sizes) {
       std::vector<double> program, bare, ratios;
       for (int round = 0; round < kRounds; ++round) {
         // Alternating order: whichever runs second finds caches and the
@@ -284,6 +291,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   }
+  if (argc == 3) return 0;
   const long few = MeasureMemory(argv[0], 10), many = MeasureMemory(argv[0], 2000);
   std::printf("peak memory: 10 flakes %ld KB, 2000 flakes %ld KB, difference %ld KB\n", few, many, many - few);
   std::remove(BackgroundFile().c_str());

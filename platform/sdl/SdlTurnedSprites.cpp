@@ -10,9 +10,11 @@ namespace fl {
 const SdlTurnedSprites::Turned* SdlTurnedSprites::Get(SDL_Renderer* renderer, int width, int height,
                                                       int degrees) {
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return nullptr;
-  // Small pictures need fewer angles: turned by at most 28.5 / side degrees
-  // (0.5 / side radians), no corner moves by more than a third of a pixel.
-  const int step = std::max(1, 57 / std::max(width, height));
+  // Nearby angles look the same: turned by at most 28.5 / side degrees (0.5 /
+  // side radians), no corner moves by more than a third of a pixel, or of a
+  // source pixel where the picture is enlarged.
+  const int side = std::min(std::max(width, height), std::max(source_.width, source_.height));
+  const int step = std::max(1, 57 / std::max(side, 1));
   const int angle = ((degrees % 360) + 360 + step / 2) / step * step % 360;
   const std::uint64_t key = (static_cast<std::uint64_t>(angle) << 32) |
                             (static_cast<std::uint64_t>(width) << 16) | static_cast<std::uint64_t>(height);

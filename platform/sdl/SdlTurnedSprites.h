@@ -25,7 +25,7 @@ class SdlTurnedSprites {
     int pad = 0;  // drawn at (x - pad, y - pad)
   };
 
-  static constexpr std::size_t kByteBudget = std::size_t{24} << 20;
+  static constexpr std::size_t kByteBudget = std::size_t{48} << 20;
   // Larger pictures are not worth keeping a copy of: they are turned rarely.
   static constexpr int kLargestSource = 512;
   static constexpr int kLargestSide = 256;
