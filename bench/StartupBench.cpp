@@ -27,16 +27,18 @@ int main(int argc, char** argv) {
     FirstFrameWatch watch(display);
     const double start = NowSeconds();
     const pid_t pid = Launch({ProgramPath(), "-s"}, config.Path());
-    double seen = -1;
+    double seen = -1, cpu = -1;
     while (NowSeconds() - start < 15) {
       if (watch.Seen()) {
         seen = NowSeconds() - start;
+        cpu = CpuSeconds(pid);
         break;
       }
       usleep(2000);
     }
     Stop(pid);
-    std::printf("start %d: %.0f ms\n", run + 1, seen * 1000);
+    // The CPU time tells apart what the program spends from waiting on a busy machine.
+    std::printf("start %d: %.0f ms (%.0f ms of CPU)\n", run + 1, seen * 1000, cpu * 1000);
     std::fflush(stdout);
     if (seen < 0) return 1;
     times.push_back(seen * 1000);

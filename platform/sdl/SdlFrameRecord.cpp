@@ -87,25 +87,60 @@ void SdlFrameRecord::AddDamage(const SDL_Rect& before, const SDL_Rect& now) {
   }
 }
 
+bool SdlFrameRecord::Covers(const Op& op) const {
+  return op.kind != Op::Kind::Blended && op.bounds.x == 0 && op.bounds.y == 0 && op.bounds.w == outputWidth_ &&
+         op.bounds.h == outputHeight_;
+}
+
 bool SdlFrameRecord::DrawAndShowChanges(SDL_Renderer* renderer, SDL_Window* window) {
   const bool comparable = !previous_.empty() && previous_.size() == ops_.size();
   damage_.clear();
+  redraw_.assign(ops_.size(), 0);
   long damaged = 0;
+  auto damage = [&](const SDL_Rect& before, const SDL_Rect& now) {
+    const std::size_t first = damage_.size();
+    AddDamage(before, now);
+    for (std::size_t added = first; added < damage_.size(); ++added) damaged += Area(damage_[added]);
+  };
   for (std::size_t i = 0; comparable && i < ops_.size(); ++i) {
     if (Same(ops_[i], previous_[i])) continue;
-    const std::size_t before = damage_.size();
-    AddDamage(previous_[i].bounds, ops_[i].bounds);
-    for (std::size_t added = before; added < damage_.size(); ++added) damaged += Area(damage_[added]);
+    // A changed picture over the whole screen changes everything.
+    if (Covers(ops_[i]) || Covers(previous_[i])) return false;
+    damage(previous_[i].bounds, ops_[i].bounds);
+    redraw_[i] = 1;
+  }
+  // What did not change but lies in a changed area is drawn again whole, and
+  // so becomes changed area itself (drawing it clipped to overlapping areas
+  // would blend it twice).
+  for (bool grown = comparable; grown;) {
+    grown = false;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+      if (redraw_[i] || Covers(ops_[i])) continue;
+      for (std::size_t d = 0; d < damage_.size(); ++d) {
+        if (!Meets(ops_[i].bounds, damage_[d])) continue;
+        redraw_[i] = 1;
+        damage(ops_[i].bounds, ops_[i].bounds);
+        grown = true;
+        break;
+      }
+    }
   }
   // Past about a third of the screen a whole redraw is cheaper than many pieces.
   if (!comparable || damaged * 3 > static_cast<long>(outputWidth_) * outputHeight_) return false;
+  // First what lies under everything, for each changed area (drawing an opaque
+  // picture twice gives the same pixels), then the rest, each once and whole.
+  covering_.clear();
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    if (Covers(ops_[i])) covering_.push_back(i);
+  }
   for (const SDL_Rect& area : damage_) {
     SDL_RenderSetClipRect(renderer, &area);
-    for (const Op& op : ops_) {
-      if (Meets(op.bounds, area)) Replay(renderer, op, &area);
-    }
+    for (std::size_t i : covering_) Replay(renderer, ops_[i], &area);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    if (redraw_[i]) Replay(renderer, ops_[i], nullptr);
+  }
   SDL_RenderFlush(renderer);
   if (!damage_.empty()) SDL_UpdateWindowSurfaceRects(window, damage_.data(), static_cast<int>(damage_.size()));
   previous_.swap(ops_);

@@ -46,10 +46,14 @@ class SdlFrameRecord {
  private:
   void Replay(SDL_Renderer* renderer, const Op& op, const SDL_Rect* clip) const;
   void AddDamage(const SDL_Rect& before, const SDL_Rect& now);
+  // An opaque draw or clear of the whole screen: what everything else lies on.
+  bool Covers(const Op& op) const;
 
   std::vector<Op> ops_;
   std::vector<Op> previous_;
   std::vector<SDL_Rect> damage_;
+  std::vector<char> redraw_;  // per op of this frame
+  std::vector<std::size_t> covering_;
   int outputWidth_ = 0, outputHeight_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <thread>
 
+#include <SDL2/SDL_syswm.h>
+
 #include "platform/sdl/SdlDisplays.h"
 #include "platform/sdl/SdlVideo.h"
 
@@ -79,7 +81,14 @@ bool SdlScreen::WantSoftwareRenderer() {
   const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (named && *named) return SDL_strcasecmp(named, "software") == 0;
   if (!softwareCheck_) return false;
-  if (softwareOpenGl_ < 0) softwareOpenGl_ = softwareCheck_() ? 1 : 0;
+  if (softwareOpenGl_ < 0) {
+    // The window's own connection: a new one costs round trips to the server.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    void* display = nullptr;
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) display = info.info.x11.display;
+    softwareOpenGl_ = softwareCheck_(display) ? 1 : 0;
+  }
   return softwareOpenGl_ == 1;
 }
 

@@ -34,6 +34,7 @@ class SdlScreen : public SpriteScreen {
   bool CopySprite(int source, int id) override;
   void RotateSprite(int id, int degrees) override;
   void ZoomSprite(int id, int width, int height) override;
+  void PrepareSizes(int id, int largestSide) override;
   bool SpriteExists(int id) override;
   void FreeSprite(int id) override;
   void DrawSprite(int id, int x, int y) override;
@@ -45,8 +46,9 @@ class SdlScreen : public SpriteScreen {
   // Tells whether OpenGL here is only a software rasteriser (or missing); then
   // SDL's software renderer draws straight into the window, which costs a
   // fraction of a rasteriser's time. Asked once, at the first Open, unless
-  // SDL_RENDER_DRIVER names a renderer. Without it SDL chooses.
-  void SetSoftwareOpenGlCheck(bool (*check)()) { softwareCheck_ = check; }
+  // SDL_RENDER_DRIVER names a renderer, with the window's X display (null
+  // when not on X11). Without it SDL chooses.
+  void SetSoftwareOpenGlCheck(bool (*check)(void* x11Display)) { softwareCheck_ = check; }
   // Whether the open display draws with SDL's software renderer.
   bool SoftwareRenderer() const { return software_; }
   // Closes the display and lets go of SDL video.
@@ -77,7 +79,7 @@ class SdlScreen : public SpriteScreen {
 
   SdlEvents& events_;
   bool vsync_;
-  bool (*softwareCheck_)() = nullptr;
+  bool (*softwareCheck_)(void*) = nullptr;
   int softwareOpenGl_ = -1;  // the check's answer; -1 before it was asked
   bool software_ = false;
   FramePacer pacer_;

@@ -1,4 +1,5 @@
 // The sprite operations of SdlScreen.
+#include <algorithm>
 #include <optional>
 
 #include "platform/picture/PictureDecoder.h"
@@ -47,6 +48,13 @@ void SdlScreen::ZoomSprite(int id, int width, int height) {
     sprite->height = height;
     BakeSize(*sprite);
   }
+}
+
+void SdlScreen::PrepareSizes(int id, int largestSide) {
+  const SdlSprite* sprite = sprites_.Find(id);
+  if (!sprite || !sprite->turned || !renderer_ || sprite->angle % 360 == 0) return;
+  const int largest = std::min(largestSide, SdlTurnedSprites::kLargestSide);
+  for (int side = 1; side <= largest; ++side) sprite->turned->Get(renderer_, side, side, sprite->angle);
 }
 
 void SdlScreen::BakeSize(SdlSprite& sprite) {

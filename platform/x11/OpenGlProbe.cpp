@@ -3,7 +3,6 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
-#include <array>
 #include <cstring>
 
 namespace fl {
@@ -15,11 +14,6 @@ constexpr int kGlxRendererDeviceIdMesa = 0x8184;
 using QueryRendererString = const char* (*)(Display*, int, int, int);
 using QueryExtensions = const char* (*)(Display*, int);
 using GetProcAddress = void* (*)(const unsigned char*);
-
-bool HasExtension(Display* display, const char* name) {
-  int opcode = 0, event = 0, error = 0;
-  return XQueryExtension(display, name, &opcode, &event, &error) != 0;
-}
 
 std::optional<std::string> RendererName(Display* display) {
   void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
@@ -41,14 +35,26 @@ std::optional<std::string> RendererName(Display* display) {
 
 }  // namespace
 
-OpenGlFacts ProbeOpenGl() {
+OpenGlFacts ProbeOpenGl(Display* display) {
   OpenGlFacts facts;
-  Display* display = XOpenDisplay(nullptr);
   if (!display) return facts;
-  facts.glx = HasExtension(display, "GLX");
-  const std::array<const char*, 3> direct = {"DRI3", "DRI2", "NV-GLX"};
-  for (const char* name : direct) facts.directRendering = facts.directRendering || HasExtension(display, name);
+  // One round trip for the whole list: a busy server answers slowly.
+  int count = 0;
+  char** names = XListExtensions(display, &count);
+  for (int i = 0; i < count; ++i) {
+    const std::string_view name = names[i];
+    facts.glx = facts.glx || name == "GLX";
+    facts.directRendering = facts.directRendering || name == "DRI3" || name == "DRI2" || name == "NV-GLX";
+  }
+  if (names) XFreeExtensionList(names);
   if (facts.glx && facts.directRendering) facts.renderer = RendererName(display);
+  return facts;
+}
+
+OpenGlFacts ProbeOpenGl() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return {};
+  const OpenGlFacts facts = ProbeOpenGl(display);
   XCloseDisplay(display);
   return facts;
 }
@@ -65,6 +71,8 @@ bool OnlySoftwareOpenGl(const OpenGlFacts& facts) {
   return facts.renderer && IsSoftwareRasteriser(*facts.renderer);
 }
 
-bool OnlySoftwareOpenGlHere() { return OnlySoftwareOpenGl(ProbeOpenGl()); }
+bool OnlySoftwareOpenGlHere(void* display) {
+  return OnlySoftwareOpenGl(display ? ProbeOpenGl(static_cast<Display*>(display)) : ProbeOpenGl());
+}
 
 }  // namespace fl

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+struct _XDisplay;
+
 namespace fl {
 
 struct OpenGlFacts {
@@ -15,8 +17,10 @@ struct OpenGlFacts {
   std::optional<std::string> renderer;
 };
 
-// Asks the X server named by DISPLAY; loads the GL library only when the
+// Asks the X server over this connection; loads the GL library only when the
 // server could offer direct rendering.
+OpenGlFacts ProbeOpenGl(_XDisplay* display);
+// The same over a connection of its own to the server named by DISPLAY.
 OpenGlFacts ProbeOpenGl();
 
 // Mesa's software rasterisers by their renderer names.
@@ -28,7 +32,8 @@ bool IsSoftwareRasteriser(std::string_view renderer);
 // context is taken as hardware.
 bool OnlySoftwareOpenGl(const OpenGlFacts& facts);
 
-// ProbeOpenGl and OnlySoftwareOpenGl together.
-bool OnlySoftwareOpenGlHere();
+// ProbeOpenGl and OnlySoftwareOpenGl together; a null display means a
+// connection of its own.
+bool OnlySoftwareOpenGlHere(void* display = nullptr);
 
 }  // namespace fl

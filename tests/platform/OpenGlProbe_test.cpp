@@ -4,6 +4,9 @@
 
 #include "TestEnvironment.h"
 
+// Last: Xlib's macros clash with gtest's names.
+#include <X11/Xlib.h>
+
 namespace fl {
 namespace {
 
@@ -25,7 +28,8 @@ TEST(OpenGlChoice, OnlyASoftwareRasteriserOrNoOpenGlPicksSoftware) {
   }
 }
 
-// Xvfb has GLX but no direct rendering: the probe says so without loading GL.
+// Xvfb has GLX but no direct rendering: the probe says so without loading GL,
+// over a connection of its own or the one it is given.
 TEST(OpenGlProbe, ReadsTheServersExtensions) {
   test::XvfbServer withGlx("320x240x24");
   test::XvfbServer withoutGlx("320x240x24", {"-extension", "GLX"});
@@ -36,6 +40,10 @@ TEST(OpenGlProbe, ReadsTheServersExtensions) {
     EXPECT_TRUE(facts.glx);
     EXPECT_FALSE(facts.directRendering);
     EXPECT_TRUE(OnlySoftwareOpenGl(facts));
+    Display* connection = XOpenDisplay(nullptr);
+    ASSERT_NE(connection, nullptr);
+    EXPECT_TRUE(ProbeOpenGl(connection).glx);
+    XCloseDisplay(connection);
   }
   {
     test::ScopedEnv display("DISPLAY", withoutGlx.Display());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "tests/saver/AllocationCounter.h"
 #include "platform/sdl/SdlBackend.h"
 
 // Last: Xlib's macros clash with gtest's names.
@@ -19,7 +20,17 @@ using test::kScreenHeight;
 using test::kScreenWidth;
 using test::SolidPicture;
 
-bool Software() { return true; }
+bool Software(void*) { return true; }
+
+// What the window's memory holds (the next frames are drawn over it).
+std::vector<std::uint32_t> Held(SdlScreen& screen) {
+  const test::Frame frame(screen.Renderer());
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) pixels.push_back(frame.At(x, y));
+  }
+  return pixels;
+}
 
 // What the X server shows, 0xRRGGBB per pixel.
 std::vector<std::uint32_t> Shown() {
@@ -72,7 +83,7 @@ void MakeSprites(SdlScreen& screen) {
 
 TEST(SdlFrameRecord, ChangedAreasAloneShowWhatAWholeRedrawShows) {
   ASSERT_TRUE(test::SdlTestDisplay::Start());
-  std::vector<std::uint32_t> piecewise;
+  std::vector<std::uint32_t> piecewise, piecewiseHeld;
   {
     SdlBackend sdl;
     sdl.screen.SetSoftwareOpenGlCheck(&Software);
@@ -83,8 +94,9 @@ TEST(SdlFrameRecord, ChangedAreasAloneShowWhatAWholeRedrawShows) {
       sdl.screen.Flip();
     }
     piecewise = Shown();
+    piecewiseHeld = Held(sdl.screen);
   }
-  std::vector<std::uint32_t> whole;
+  std::vector<std::uint32_t> whole, wholeHeld;
   {
     SdlBackend sdl;
     sdl.screen.SetSoftwareOpenGlCheck(&Software);
@@ -93,12 +105,39 @@ TEST(SdlFrameRecord, ChangedAreasAloneShowWhatAWholeRedrawShows) {
     DrawScene(sdl.screen, 29);  // a first frame is drawn and shown whole
     sdl.screen.Flip();
     whole = Shown();
+    wholeHeld = Held(sdl.screen);
   }
   ASSERT_EQ(piecewise.size(), whole.size());
   ASSERT_FALSE(whole.empty());
-  int differing = 0;
-  for (std::size_t i = 0; i < whole.size(); ++i) differing += piecewise[i] != whole[i];
+  int differing = 0, differingHeld = 0;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    differing += piecewise[i] != whole[i];
+    differingHeld += piecewiseHeld[i] != wholeHeld[i];
+  }
   EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingHeld, 0);
+}
+
+TEST(SdlFrameRecord, FramesOfPreparedFlakesAllocateNothing) {
+  ASSERT_TRUE(test::SdlTestDisplay::Start());
+  SdlBackend sdl;
+  sdl.screen.SetSoftwareOpenGlCheck(&Software);
+  ASSERT_TRUE(sdl.screen.Open(kScreenWidth, kScreenHeight, 32, "record"));
+  MakeSprites(sdl.screen);
+  for (int flake = 0; flake < 40; ++flake) sdl.screen.PrepareSizes(101 + flake, 25);
+  auto frame = [&](int n) {
+    DrawScene(sdl.screen, n);
+    // Every flake takes every size from 1 to 25 in turn, as wobbles would.
+    for (int flake = 0; flake < 40; ++flake) {
+      sdl.screen.ZoomSprite(101 + flake, 1 + (flake + n) % 25, 1 + (flake + n) % 25);
+      sdl.screen.DrawSpriteBlended(101 + flake, flake * 15, 300, 200);
+    }
+    sdl.screen.Flip();
+  };
+  for (int n = 0; n < 3; ++n) frame(n);
+  const long before = test::AllocationCount();
+  for (int n = 3; n < 60; ++n) frame(n);
+  EXPECT_EQ(test::AllocationCount() - before, 0);
 }
 
 }  // namespace

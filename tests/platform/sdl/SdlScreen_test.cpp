@@ -96,17 +96,17 @@ TEST_F(SdlDisplayTest, PointerAndBlankingWishesOutliveTheVideoStart) {
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
-bool Yes() { return true; }
-bool No() { return false; }
+bool Yes(void*) { return true; }
+bool No(void*) { return false; }
 int checks = 0;
-bool CountedYes() {
+bool CountedYes(void*) {
   ++checks;
   return true;
 }
 
 TEST_F(SdlDisplayTest, RendererFollowsTheOpenGlCheckUnlessTheEnvironmentNamesOne) {
   struct Case {
-    bool (*check)();
+    bool (*check)(void*);
     std::optional<std::string> named;
     const char* renderer;
   } cases[] = {
