@@ -38,12 +38,21 @@ void DrawWallpaper(Picture& canvas, const Picture& wallpaper) {
   }
 }
 
+// The configured mode, unless it has no size: a config.ini written where no
+// display was known stores 0 x 0, and the run will fall back to the desktop's
+// mode anyway.
+DisplayMode CaptureMode() {
+  if (Settings.videow > 0 && Settings.videoh > 0) return {Settings.videow, Settings.videoh, Settings.videod};
+  return DesktopMode;
+}
+
 }  // namespace
 
 void CaptureDesktop() {
-  desktopCapture = GrabScreen(Settings.videow, Settings.videoh);
+  const DisplayMode mode = CaptureMode();
+  desktopCapture = GrabScreen(mode.width, mode.height);
   // Kept only when the file exists, so that the background is the same either way.
-  if (desktopCapture && !WriteBmpFile(DesktopCapturePath(), *desktopCapture, BmpBitsForDepth(Settings.videod))) {
+  if (desktopCapture && !WriteBmpFile(DesktopCapturePath(), *desktopCapture, BmpBitsForDepth(mode.depth))) {
     desktopCapture.reset();
   }
 }
@@ -81,10 +90,11 @@ void PrepareWallpaper() {
     ShowError(GetText("Msg", "Wallpaper not found"));
     EndProcess();
   }
-  std::optional<Picture> canvas = CreatePicture(Settings.videow, Settings.videoh);
+  const DisplayMode mode = CaptureMode();
+  std::optional<Picture> canvas = CreatePicture(mode.width, mode.height);
   if (!canvas) return;
   DrawWallpaper(*canvas, *wallpaper);
-  WriteBmpFile(WallpaperCopyPath(), *canvas, BmpBitsForDepth(Settings.videod));
+  WriteBmpFile(WallpaperCopyPath(), *canvas, BmpBitsForDepth(mode.depth));
 }
 
 void RemoveDesktopCapture() {

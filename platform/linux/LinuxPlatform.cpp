@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/glib/GSettingsWallpaper.h"
+#include "platform/linux/LinuxInterruptions.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixInstanceGuard.h"
@@ -11,8 +12,11 @@
 #include "platform/posix/PosixShell.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ttf/TtfFontService.h"
+#include "platform/ttf/VerticalDpi.h"
+#include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "platform/x11/OpenGlProbe.h"
+#include "platform/x11/X11ChildWindows.h"
 #include "platform/x11/X11ScreenGrabber.h"
 
 namespace fl {
@@ -21,7 +25,8 @@ namespace {
 // The services live for the whole process; they are built on first use of this
 // function and torn down only through Shutdown.
 struct LinuxServices {
-  explicit LinuxServices(const char* programName) : boxes(programName) {}
+  explicit LinuxServices(const char* programName)
+      : boxes(programName), windows([programName] { return ButtonFaceColour(programName); }) {}
   PosixFileSystem files;
   PosixInstanceGuard guard;
   PosixShell shell;
@@ -32,6 +37,8 @@ struct LinuxServices {
   GSettingsWallpaper wallpaper;
   TtfFontService fonts;
   PosixNetwork network;
+  X11ChildWindows windows;
+  LinuxInterruptions interruptions;
 };
 
 LinuxServices* services = nullptr;
@@ -50,6 +57,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   if (!services) {
     services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
     services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);
+    services->fonts.SetDpi(MeasureVerticalDpi());
   }
   Platform& table = Sys();
   table.files = &services->files;
@@ -64,6 +72,8 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.wallpaper = &services->wallpaper;
   table.fonts = &services->fonts;
   table.network = &services->network;
+  table.windows = &services->windows;
+  table.interruptions = &services->interruptions;
   table.shutdown = &Shutdown;
 }
 

@@ -28,7 +28,9 @@ class SdlEvents {
   // Relative mouse motion over the display window, wanted from now on; takes
   // effect on the open window, or when the next one opens.
   void WantRelativeMouse();
-  void WindowOpened(SDL_Window* window);
+  // pointerX, pointerY: where the system pointer stood before the window was
+  // made, so that motion while it opens counts too.
+  void WindowOpened(SDL_Window* window, int pointerX, int pointerY);
   // Whether the window lost its content (uncovered, shown again) since the
   // last call.
   bool TakeWindowExposed();
@@ -47,6 +49,8 @@ class SdlEvents {
   bool relativeWanted_ = false;
   bool relativePending_ = false;  // until the window has the focus
   bool exposed_ = false;
+  int openedX_ = 0;
+  int openedY_ = 0;
 };
 
 }  // namespace fl

@@ -158,20 +158,28 @@ TEST_F(CaptureTest, AnUnreadableWallpaperEndsTheProcessBeforeTheRun) {
   }
 }
 
+// A stored 0 x 0 (config.ini written without a display) captures the desktop's mode.
 TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
   // The desktop capture reaches the background from memory, the wallpaper copy
   // through its file; both files exist during the run only.
   struct Case {
     int background;
     const char* file;
+    int videow, videoh;
+    std::pair<int, int> written;
     const char* sprite;
-  } cases[] = {{1, "/data/desktop.bmp", "Make 1 64x48"}, {2, "/data/wallpaper.bmp", "Load 1 /data/wallpaper.bmp opaque"}};
+  } cases[] = {{1, "/data/desktop.bmp", 64, 48, {64, 48}, "Make 1 64x48"},
+               {2, "/data/wallpaper.bmp", 64, 48, {64, 48}, "Load 1 /data/wallpaper.bmp opaque"},
+               {1, "/data/desktop.bmp", 0, 0, {40, 30}, "Make 1 40x30"},
+               {2, "/data/wallpaper.bmp", 0, 0, {40, 30}, "Load 1 /data/wallpaper.bmp opaque"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.videow));
     StartOver();
     Settings.background = static_cast<std::int8_t>(c.background);
-    Settings.videow = 64;
-    Settings.videoh = 48;
+    Settings.videow = c.videow;
+    Settings.videoh = c.videoh;
     Settings.videod = 24;
+    DesktopMode = {40, 30, 24};
     SetWallpaper(2, 2, {Red, Green, Blue, White}, "0");
     input.Tap(KeyF1);
     std::string duringRun;
@@ -179,10 +187,14 @@ TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
 
     ScreensaverMode();
 
-    ASSERT_FALSE(duringRun.empty()) << c.file;
-    EXPECT_EQ(BmpBits(duringRun), 24) << c.file;
+    ASSERT_FALSE(duringRun.empty());
+    EXPECT_EQ(BmpBits(duringRun), 24);
+    std::optional<Picture> written =
+        DecodeBmp({reinterpret_cast<const std::uint8_t*>(duringRun.data()), duringRun.size()});
+    ASSERT_TRUE(written);
+    EXPECT_EQ(std::make_pair(written->width, written->height), c.written);
     EXPECT_EQ(screen.Log({ScreenOp::LoadSprite, ScreenOp::MakeSprite}), std::vector<std::string>{c.sprite});
-    EXPECT_EQ(files.files.count(c.file), 0u) << c.file;
+    EXPECT_EQ(files.files.count(c.file), 0u);
   }
 }
 
