@@ -25,9 +25,10 @@ FramePacer::Clock::duration FramePacer::AfterPresent(Clock::time_point now) {
     }
     if (presentWaits_) return Clock::duration::zero();
   }
-  if (!started_ || now - due_ >= period_) {
-    // The first frame, or a frame late by a whole period: a new schedule from
-    // now rather than a burst of frames to catch up.
+  if (!started_ || now - due_ >= kCatchUp * period_) {
+    // The first frame, or one late by several periods: a new schedule from
+    // now rather than a burst of frames to catch up. A busy machine's shorter
+    // delays are made up, so that the snow keeps its speed on average.
     started_ = true;
     due_ = now + period_;
     return Clock::duration::zero();

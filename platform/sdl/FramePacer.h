@@ -22,6 +22,7 @@ class FramePacer {
 
  private:
   static constexpr int kTrialPresents = 30;
+  static constexpr int kCatchUp = 3;  // periods of delay that are made up
 
   Clock::duration period_ = std::chrono::microseconds(16667);
   bool presentWaits_ = false;

@@ -44,15 +44,23 @@ TEST(FramePacer, FastFramesWithoutRetraceWaitKeepToTheRefreshRate) {
   }
 }
 
-TEST(FramePacer, SlowFramesAreNotHeldBackNorMadeUpFor) {
+TEST(FramePacer, ShortDelaysAreMadeUpLongOnesStartAnew) {
   FramePacer pacer;
   pacer.Start(60, false);
   Clock::time_point now{};
   now += pacer.AfterPresent(now);  // the first present starts the schedule
-  now += milliseconds(40);
+  // A frame 25 ms late (due at 16.7): the frames due at 33.3 are made up at
+  // once, then the old grid holds (due at 50).
+  now += milliseconds(42);
   EXPECT_EQ(pacer.AfterPresent(now), Clock::duration::zero());
-  // After a long frame the schedule starts anew: the next fast frame waits a
-  // whole period instead of running ahead to catch up.
+  now += milliseconds(2);
+  EXPECT_EQ(pacer.AfterPresent(now), Clock::duration::zero());
+  now += milliseconds(2);
+  EXPECT_NEAR(Milliseconds(pacer.AfterPresent(now)), 50.0 - 46.0, 0.01);
+  // Late by more than three periods: a new schedule from now instead of a
+  // burst; the next fast frame waits a whole period.
+  now = Clock::time_point{} + milliseconds(200);
+  EXPECT_EQ(pacer.AfterPresent(now), Clock::duration::zero());
   now += milliseconds(2);
   EXPECT_NEAR(Milliseconds(pacer.AfterPresent(now)), 14.67, 0.01);
 }
