@@ -15,6 +15,7 @@
 #include "platform/ttf/VerticalDpi.h"
 #include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
+#include "platform/x11/OpenGlProbe.h"
 #include "platform/x11/X11ChildWindows.h"
 #include "platform/x11/X11ScreenGrabber.h"
 #include "platform/x11/X11WindowWatch.h"
@@ -57,6 +58,7 @@ void Shutdown() {
 void InstallLinuxPlatform(int argc, char** argv) {
   if (!services) {
     services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+    services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);
     services->fonts.SetDpi(MeasureVerticalDpi());
     services->sdl.screen.SetForeignWindowWatch(&services->windowWatch);
   }
