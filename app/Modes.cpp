@@ -1,5 +1,6 @@
 #include "app/Modes.h"
 
+#include "dialog/Uninstall.h"
 #include "saver/ScreenRun.h"
 #include "settings/Settings.h"
 
@@ -17,8 +18,9 @@ void RunMode(const CommandLine& line) {
     case Mode::WriteConfig:
       SaveSettings();
       break;
-    case Mode::Nothing:
     case Mode::Uninstall:
+      UninstallMode();
+    case Mode::Nothing:
     case Mode::Preview:
     case Mode::Settings:
     case Mode::SettingsWithoutOwner:

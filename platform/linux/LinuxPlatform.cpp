@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ttf/TtfFontService.h"
 #include "platform/wx/WxMessageBoxes.h"
+#include "platform/wx/WxWindows.h"
 #include "platform/x11/X11ScreenGrabber.h"
 
 namespace fl {
@@ -20,7 +21,7 @@ namespace {
 // The services live for the whole process; they are built on first use of this
 // function and torn down only through Shutdown.
 struct LinuxServices {
-  explicit LinuxServices(const char* programName) : boxes(programName) {}
+  explicit LinuxServices(const char* programName) : boxes(programName), windows(programName) {}
   PosixFileSystem files;
   PosixInstanceGuard guard;
   PosixShell shell;
@@ -31,6 +32,7 @@ struct LinuxServices {
   GSettingsWallpaper wallpaper;
   TtfFontService fonts;
   PosixNetwork network;
+  WxWindows windows;
 };
 
 LinuxServices* services = nullptr;
@@ -38,6 +40,8 @@ LinuxServices* services = nullptr;
 void Shutdown() {
   if (!services) return;
   services->sdl.screen.Close();
+  // Our windows go before the toolkit that made them.
+  services->windows.Release();
   StopToolkit();
   SDL_Quit();
   services->guard.Release();
@@ -60,6 +64,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.wallpaper = &services->wallpaper;
   table.fonts = &services->fonts;
   table.network = &services->network;
+  table.windows = &services->windows;
   table.shutdown = &Shutdown;
 }
 
