@@ -104,13 +104,21 @@ void ShowAllTabs(GtkWidget* notebook) {
   if (notebook && GTK_IS_NOTEBOOK(notebook)) gtk_notebook_set_scrollable(GTK_NOTEBOOK(notebook), FALSE);
 }
 
-void SetFixedFrame(GtkWidget* toplevel) {
+void SetFixedFrame(GtkWidget* toplevel, int width, int height) {
   if (!toplevel) return;
   gtk_widget_realize(toplevel);
   GdkWindow* window = gtk_widget_get_window(toplevel);
   if (!window) return;
+  GdkGeometry size{};
+  size.min_width = size.max_width = width;
+  size.min_height = size.max_height = height;
+  gdk_window_set_geometry_hints(window, &size, static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
   gdk_window_set_decorations(window, static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU));
   gdk_window_set_functions(window, static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+}
+
+void CentreOnScreen(GtkWidget* toplevel) {
+  if (toplevel && GTK_IS_WINDOW(toplevel)) gtk_window_set_position(GTK_WINDOW(toplevel), GTK_WIN_POS_CENTER_ALWAYS);
 }
 
 std::uint64_t RealizedXid(GtkWidget* toplevel) {

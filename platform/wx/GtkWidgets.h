@@ -19,9 +19,14 @@ void MarkImageButton(GtkWidget* button);
 // instead of scrolling them.
 void ShowAllTabs(GtkWidget* notebook);
 
-// Caption, system menu and close box only, and no resizing, whatever the
-// window manager would give a dialog by default.
-void SetFixedFrame(GtkWidget* toplevel);
+// Caption, system menu and close box only, and no resizing (minimum and
+// maximum size both the client size), told to the window manager before the
+// window is first mapped: some decide on the frame's buttons only then.
+void SetFixedFrame(GtkWidget* toplevel, int width, int height);
+
+// Lets the toolkit place the window in the middle of the screen when it is
+// mapped, with the window manager's frame around it.
+void CentreOnScreen(GtkWidget* toplevel);
 
 // The X id of the realised top-level widget; 0 when the display is not X11.
 std::uint64_t RealizedXid(GtkWidget* toplevel);

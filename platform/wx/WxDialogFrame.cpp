@@ -22,7 +22,7 @@ wxDialog* MakeDialogFrame(const WindowSpec& spec, X11NativeWindows& x11, std::fu
   dialog->SetMinClientSize(client);
   dialog->SetMaxClientSize(client);
   if (spec.centred) {
-    dialog->CentreOnScreen();
+    gtk::CentreOnScreen(static_cast<GtkWidget*>(dialog->GetHandle()));
   } else {
     dialog->Move(spec.x, spec.y);
   }
@@ -36,7 +36,7 @@ wxDialog* MakeDialogFrame(const WindowSpec& spec, X11NativeWindows& x11, std::fu
   // close box does.
 
   auto* widget = static_cast<GtkWidget*>(dialog->GetHandle());
-  gtk::SetFixedFrame(widget);
+  gtk::SetFixedFrame(widget, spec.clientWidth, spec.clientHeight);
   if (spec.owner != 0 && x11.IsWindow(spec.owner)) {
     const std::uint64_t xid = gtk::RealizedXid(widget);
     gtk::SyncDisplay();
