@@ -14,13 +14,7 @@ for _ in $(seq 100); do
 done
 
 # The page goes to the desktop's opener; a stand-in records what it was given.
-mkdir -p "$WORK/bin"
-cat >"$WORK/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-echo "\$1" >>"$WORK/opened"
-SCRIPT
-chmod +x "$WORK/bin/xdg-open"
-export PATH="$WORK/bin:$PATH"
+record_opener
 PAGE="http://$FROSTLIGHT_VENDOR_HOST/screensavers/frostlight-uninstall.html"
 
 WINDOW=
