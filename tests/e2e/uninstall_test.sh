@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The uninstall window under a real window manager: Next with the box checked
 # opens the uninstall page exactly once; the box cleared (by Space) or the
-# close box open nothing; each ends the process with code 0.
+# close box open nothing; each ends the process with code 0, as does a start
+# without a display.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1024x768x24
 
@@ -99,5 +100,12 @@ start_uninstall
 xdotool key alt+F4
 expect_end "close box"
 expect_opened 0 "close box"
+
+echo "-- without a display it ends at once"
+rm -f "$WORK/opened"
+env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" -u >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+expect_end "no display"
+expect_opened 0 "no display"
 
 echo "PASS"

@@ -21,6 +21,13 @@ int main(int argc, char** argv) {
       std::printf("event %d window %d control %d\n", static_cast<int>(event.kind), event.window, event.control);
       std::fflush(stdout);
       if (event.kind == fl::EventKind::Close || event.kind == fl::EventKind::Gone) break;
+      // The browse button shows the file requester.
+      if (event.kind == fl::EventKind::Pressed && event.control == 50) {
+        const fl::FileRequest request{"Open Image", "Image File (*.jpg;*.png;*.bmp)", "*.jpg;*.png;*.bmp", "/usr/share",
+                                      "fullmoon.jpg"};
+        const auto chosen = windows.ChooseFile(fl::test::kGalleryWindow, request);
+        std::printf("chosen: %s\n", chosen ? chosen->c_str() : "(cancelled)");
+      }
     }
     windows.Release();
   }
