@@ -1,14 +1,28 @@
 #include "app/Modes.h"
 
+#include <cstdio>
+#include <string>
+
 #include "dialog/Uninstall.h"
+#include "process/Process.h"
+#include "saver/Preview.h"
 #include "saver/ScreenRun.h"
 #include "settings/Settings.h"
 
 namespace fl {
 
-void RegisterBuiltInImages() {
-  // The window pictures are registered by the window modes once they exist.
+namespace {
+
+// The one mode whose whole job is the save, so a failure must not pass for
+// success: it is named on standard error and ends with a non-zero code.
+void WriteConfig() {
+  std::string failure;
+  if (SaveSettings(&failure)) return;
+  std::fprintf(stderr, "%s: cannot save %s: %s\n", ProductName, ConfigPath.c_str(), failure.c_str());
+  EndProcess(1);
 }
+
+}  // namespace
 
 void RunMode(const CommandLine& line) {
   switch (line.mode) {
@@ -16,12 +30,14 @@ void RunMode(const CommandLine& line) {
       ScreensaverMode();
       break;
     case Mode::WriteConfig:
-      SaveSettings();
+      WriteConfig();
+      break;
+    case Mode::Preview:
+      RunPreview(line.targetWindow);
       break;
     case Mode::Uninstall:
-      UninstallMode();
+      UninstallMode();  // ends the process
     case Mode::Nothing:
-    case Mode::Preview:
     case Mode::Settings:
     case Mode::SettingsWithoutOwner:
       // The window modes are not part of this build yet: they end at once.

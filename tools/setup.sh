@@ -14,6 +14,8 @@ packages=(
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox
   gsettings-desktop-schemas python3 clang-14 libclang-rt-14-dev
+  # the Debian package's checks
+  lintian
 )
 
 missing=()

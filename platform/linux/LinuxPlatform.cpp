@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include "platform/Platform.h"
+#include "platform/WindowsByKind.h"
 #include "platform/glib/GSettingsWallpaper.h"
+#include "platform/linux/LinuxInterruptions.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixInstanceGuard.h"
@@ -11,8 +13,11 @@
 #include "platform/posix/PosixShell.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ttf/TtfFontService.h"
+#include "platform/ttf/VerticalDpi.h"
+#include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "platform/wx/WxWindows.h"
+#include "platform/x11/X11ChildWindows.h"
 #include "platform/x11/X11ScreenGrabber.h"
 
 namespace fl {
@@ -21,7 +26,11 @@ namespace {
 // The services live for the whole process; they are built on first use of this
 // function and torn down only through Shutdown.
 struct LinuxServices {
-  explicit LinuxServices(const char* programName) : boxes(programName), windows(programName) {}
+  explicit LinuxServices(const char* programName)
+      : boxes(programName),
+        dialogs(programName),
+        children([programName] { return ButtonFaceColour(programName); }),
+        windows(dialogs, children) {}
   PosixFileSystem files;
   PosixInstanceGuard guard;
   PosixShell shell;
@@ -32,7 +41,10 @@ struct LinuxServices {
   GSettingsWallpaper wallpaper;
   TtfFontService fonts;
   PosixNetwork network;
-  WxWindows windows;
+  WxWindows dialogs;
+  X11ChildWindows children;
+  WindowsByKind windows;
+  LinuxInterruptions interruptions;
 };
 
 LinuxServices* services = nullptr;
@@ -41,7 +53,7 @@ void Shutdown() {
   if (!services) return;
   services->sdl.screen.Close();
   // Our windows go before the toolkit that made them.
-  services->windows.Release();
+  services->dialogs.Release();
   StopToolkit();
   SDL_Quit();
   services->guard.Release();
@@ -50,7 +62,10 @@ void Shutdown() {
 }  // namespace
 
 void InstallLinuxPlatform(int argc, char** argv) {
-  if (!services) services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+  if (!services) {
+    services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+    services->fonts.SetDpi(MeasureVerticalDpi());
+  }
   Platform& table = Sys();
   table.files = &services->files;
   table.guard = &services->guard;
@@ -65,6 +80,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.fonts = &services->fonts;
   table.network = &services->network;
   table.windows = &services->windows;
+  table.interruptions = &services->interruptions;
   table.shutdown = &Shutdown;
 }
 
