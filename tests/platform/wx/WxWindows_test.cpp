@@ -200,6 +200,28 @@ TEST_F(WxWindowsTest, SpinArrowsStepTheValueWithinItsRange) {
   EXPECT_EQ(windows.State(W, 7), 1999);
 }
 
+TEST_F(WxWindowsTest, ATrackBarReportsEveryStepWhileDragged) {
+  windows.SetState(W, kGalleryTabs, 1);  // the page of track bar 23 (0 to 255)
+  windows.Settle(200);
+  const auto fits = windows.Fit(W, 23);
+  ASSERT_FALSE(fits.empty());
+  const Rect& bar = fits[0].allocated;
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(x_, windows.NativeId(W), DefaultRootWindow(x_), bar.x, bar.y + bar.height / 2, &x, &y, &child);
+  // Press on the thumb at the left end and move right without letting go.
+  const std::string xdotool = "DISPLAY=" + std::string(TestDisplayName()) + " xdotool ";
+  ASSERT_EQ(std::system((xdotool + "mousemove " + std::to_string(x + 8) + " " + std::to_string(y) +
+                         " mousedown 1 mousemove " + std::to_string(x + 60) + " " + std::to_string(y))
+                            .c_str()),
+            0);
+  const WindowEvent moved = NextEvent();
+  EXPECT_EQ(moved.kind, EventKind::Changed);
+  EXPECT_EQ(moved.control, 23);
+  EXPECT_GT(windows.State(W, 23), 0) << "no step while the button is held";
+  ASSERT_EQ(std::system((xdotool + "mouseup 1").c_str()), 0);
+}
+
 // Reads a window's 32-bit property as a list.
 std::vector<unsigned long> Property(Display* x, Window window, const char* name, Atom type) {
   Atom actual = 0;
