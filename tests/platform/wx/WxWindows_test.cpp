@@ -35,6 +35,10 @@ class WxWindowsTest : public ::testing::Test {
   void TearDown() override {
     windows.CloseWindow(W);
     windows.CloseWindow(kOwned);
+    // What a test left queued must not reach the next one.
+    windows.Settle(50);
+    while (windows.WaitEvent().kind != EventKind::Gone) {
+    }
     if (x_) XCloseDisplay(x_);
   }
 
