@@ -38,7 +38,7 @@ class WxControl {
   virtual void Show(bool shown);
   virtual void Enable(bool enabled);
   // The native widgets that make up the control, for layout checks.
-  virtual std::vector<wxWindow*> Parts() { return {widget_}; }
+  virtual std::vector<wxWindow*> NativeWidgets() { return {widget_}; }
 
  protected:
   ControlSpec spec_;

@@ -127,7 +127,7 @@ class SpinBox : public WxControl {
     WxControl::Enable(enabled);
     arrows_->Refresh();
   }
-  std::vector<wxWindow*> Parts() override { return {field_, arrows_}; }
+  std::vector<wxWindow*> NativeWidgets() override { return {field_, arrows_}; }
 
  private:
   void Step(int direction) {

@@ -215,7 +215,7 @@ std::vector<WxWindows::WidgetFit> WxWindows::Fit(int window, int control) {
   if (!origin) return fits;
   const Rect& rect = c->Spec().rect;
   const Rect given{origin->x + rect.x, origin->y + rect.y, rect.width, rect.height};
-  for (wxWindow* part : c->Parts()) {
+  for (wxWindow* part : c->NativeWidgets()) {
     if (const std::optional<gtk::WidgetBox> box = gtk::Measure(part->m_widget, client)) {
       fits.push_back({given, Rect{box->x, box->y, box->width, box->height}, box->minimumWidth, box->naturalWidth,
                       box->minimumHeight});
