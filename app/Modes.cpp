@@ -1,5 +1,6 @@
 #include "app/Modes.h"
 
+#include "dialog/SettingsMode.h"
 #include "saver/ScreenRun.h"
 #include "settings/Settings.h"
 
@@ -17,11 +18,15 @@ void RunMode(const CommandLine& line) {
     case Mode::WriteConfig:
       SaveSettings();
       break;
+    case Mode::Settings:
+      SettingsMode(SettingsOwner(static_cast<NativeWindow>(line.targetWindow)));
+      break;
+    case Mode::SettingsWithoutOwner:
+      SettingsMode(0);
+      break;
     case Mode::Nothing:
     case Mode::Uninstall:
     case Mode::Preview:
-    case Mode::Settings:
-    case Mode::SettingsWithoutOwner:
       // The window modes are not part of this build yet: they end at once.
       break;
   }
