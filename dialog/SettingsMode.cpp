@@ -36,11 +36,13 @@ void SelectFlakeSource(int selected, int other) {
   ApplySnowflakeSourceRule();
 }
 
+// The busy pointer shows while the fetch blocks the window, not over the message.
 void CheckForUpdateBusy() {
   Windows* windows = Service();
   windows->SetBusy(true);
-  CheckForUpdate();
+  const int newest = FetchNewestVersion();
   windows->SetBusy(false);
+  ReportNewestVersion(newest);
 }
 
 std::string FeedbackMail() { return "mailto:" + SupportMail() + "?subject=" + AppTitle() + " Feedback"; }

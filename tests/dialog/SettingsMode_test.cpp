@@ -179,7 +179,23 @@ TEST_F(SettingsModeTest, PictureRequestersStartAtTheFieldAndReplaceItOnlyWhenCho
   EXPECT_EQ(bare.proposedName, "moon.jpg");
 }
 
+// Remembers whether the busy pointer was on when each box came up.
+class BusyWatchingBoxes : public FakeMessageBoxes {
+ public:
+  explicit BusyWatchingBoxes(const FakeWindows& windows) : windows_(windows) {}
+  std::vector<bool> busyAtBox;
+  int Show(const std::string& title, const std::string& text, BoxStyle style) override {
+    busyAtBox.push_back(!windows_.busyCalls.empty() && windows_.busyCalls.back());
+    return FakeMessageBoxes::Show(title, text, style);
+  }
+
+ private:
+  const FakeWindows& windows_;
+};
+
 TEST_F(SettingsModeTest, HomePageFeedbackAndUpdateButtons) {
+  BusyWatchingBoxes watching(windows);
+  Sys().boxes = &watching;
   files.environment["FROSTLIGHT_VENDOR_HOST"] = "vendor.example:8080";
   files.environment["FROSTLIGHT_SUPPORT_MAIL"] = "help@vendor.example";
   User(EventKind::Pressed, kHomePage);
@@ -190,8 +206,10 @@ TEST_F(SettingsModeTest, HomePageFeedbackAndUpdateButtons) {
                               "http://vendor.example:8080/screensavers/frostlight.html",
                               "mailto:help@vendor.example?subject=Frostlight Screensaver 2.0 Feedback"}));
   // No network in this test: the update check reports its own failure.
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Internet connection problems!"});
+  ASSERT_EQ(watching.shown.size(), 1u);
+  EXPECT_EQ(watching.shown[0].text, "Internet connection problems!");
   EXPECT_EQ(windows.busyCalls, (std::vector<bool>{true, false}));
+  EXPECT_EQ(watching.busyAtBox, std::vector<bool>{false});
   EXPECT_FALSE(ConfigWritten());
 }
 
