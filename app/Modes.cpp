@@ -1,14 +1,11 @@
 #include "app/Modes.h"
 
 #include "dialog/SettingsMode.h"
+#include "saver/Preview.h"
 #include "saver/ScreenRun.h"
 #include "settings/Settings.h"
 
 namespace fl {
-
-void RegisterBuiltInImages() {
-  // The window pictures are registered by the window modes once they exist.
-}
 
 void RunMode(const CommandLine& line) {
   switch (line.mode) {
@@ -24,9 +21,11 @@ void RunMode(const CommandLine& line) {
     case Mode::SettingsWithoutOwner:
       SettingsMode(0);
       break;
+    case Mode::Preview:
+      RunPreview(line.targetWindow);
+      break;
     case Mode::Nothing:
     case Mode::Uninstall:
-    case Mode::Preview:
       // The window modes are not part of this build yet: they end at once.
       break;
   }

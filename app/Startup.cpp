@@ -6,6 +6,7 @@
 #include "platform/Displays.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Platform.h"
+#include "saver/BuiltInImages.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 

@@ -32,6 +32,9 @@ struct WindowSpec {
   int id = 0;
   WindowKind kind = WindowKind::Dialog;
   std::string title;
+  // Child: 0 x 0 takes the client size of the window it lives in and follows
+  // it when that window is resized (a preview fills another program's area
+  // whose size only the system knows).
   int clientWidth = 0;
   int clientHeight = 0;
   // Dialog: centred on the screen when true, else at (x, y). Child: at (x, y)

@@ -11,7 +11,9 @@
 #include "platform/posix/PosixShell.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ttf/TtfFontService.h"
+#include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
+#include "platform/x11/X11ChildWindows.h"
 #include "platform/x11/X11ScreenGrabber.h"
 
 namespace fl {
@@ -20,7 +22,8 @@ namespace {
 // The services live for the whole process; they are built on first use of this
 // function and torn down only through Shutdown.
 struct LinuxServices {
-  explicit LinuxServices(const char* programName) : boxes(programName) {}
+  explicit LinuxServices(const char* programName)
+      : boxes(programName), windows([programName] { return ButtonFaceColour(programName); }) {}
   PosixFileSystem files;
   PosixInstanceGuard guard;
   PosixShell shell;
@@ -31,6 +34,7 @@ struct LinuxServices {
   GSettingsWallpaper wallpaper;
   TtfFontService fonts;
   PosixNetwork network;
+  X11ChildWindows windows;
 };
 
 LinuxServices* services = nullptr;
@@ -60,6 +64,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.wallpaper = &services->wallpaper;
   table.fonts = &services->fonts;
   table.network = &services->network;
+  table.windows = &services->windows;
   table.shutdown = &Shutdown;
 }
 

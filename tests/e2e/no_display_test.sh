@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Without any display: -i writes the default config.ini byte for byte, -a ends at
-# once, and -s reports through standard error instead of a box.
+# Without any display: -i writes the default config.ini byte for byte, -a and the
+# preview end at once, and -s reports through standard error instead of a box.
 source "$(dirname "$0")/lib.sh"
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -9,6 +9,8 @@ program_dir=$(cd "$(dirname "$PROGRAM")" && pwd)
 "$PROGRAM" -a || fail "-a exit code $?"
 [ ! -e "$DATA/config.ini" ] || fail "-a wrote config.ini"
 [ -d "$DATA" ] || fail "data folder not made"
+
+timeout 10 "$PROGRAM" /p 12345 || fail "/p 12345 exit code $?"
 
 "$PROGRAM" /I || fail "-i exit code $?"
 config="$DATA/config.ini"

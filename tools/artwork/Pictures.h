@@ -17,6 +17,9 @@ Image FeedbackIcon();
 Image UpdateIcon();
 Image BrowseIcon();
 
+// The desktop menu icon, size x size, transparent outside its rounded tile.
+Image AppIcon(int size);
+
 // Side picture of the settings window, 120 x 310.
 Image Banner();
 // The display control panel's preview picture, 152 x 112.

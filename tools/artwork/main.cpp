@@ -1,6 +1,6 @@
 // frostlight-artwork: draws the program's pictures.
 //
-//   frostlight-artwork <source folder>          writes assets/pictures/* and data/*
+//   frostlight-artwork <source folder>          writes assets/pictures/*, assets/desktop/*.png and data/*
 //   frostlight-artwork --proof <folder>         writes proof sheets to look at
 //
 // The pictures are committed; run this again only after changing a drawing.
@@ -20,9 +20,11 @@ using namespace fl::art;
 bool WriteArtwork(const std::filesystem::path& root) {
   const std::filesystem::path pictures = root / "assets" / "pictures";
   const std::filesystem::path data = root / "data";
+  const std::filesystem::path desktop = root / "assets" / "desktop";
   std::error_code error;
   for (const char* folder : {"images", "foreground", "snowflakes"}) std::filesystem::create_directories(data / folder, error);
   std::filesystem::create_directories(pictures, error);
+  std::filesystem::create_directories(desktop, error);
   if (error) {
     std::fprintf(stderr, "cannot create folders under %s: %s\n", root.c_str(), error.message().c_str());
     return false;
@@ -41,6 +43,8 @@ bool WriteArtwork(const std::filesystem::path& root) {
   ok = WritePng(in(pictures, "feedback.png"), FeedbackIcon()) && ok;
   ok = WritePng(in(pictures, "update.png"), UpdateIcon()) && ok;
   ok = WritePng(in(pictures, "browse.png"), BrowseIcon()) && ok;
+
+  for (int size : {48, 128}) ok = WritePng(in(desktop, "frostlight-" + std::to_string(size) + ".png"), AppIcon(size)) && ok;
 
   ok = WriteJpeg(in(data / "images", "fullmoon.jpg"), FullMoon(), 88) && ok;
   ok = WriteBmp(in(data / "foreground", "happynewyear.bmp"), HappyNewYear(), 24) && ok;

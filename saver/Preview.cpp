@@ -1,0 +1,49 @@
+#include "saver/Preview.h"
+
+#include "platform/Platform.h"
+#include "platform/Windows.h"
+#include "process/Process.h"
+#include "saver/BuiltInImages.h"
+
+namespace fl {
+
+void RunPreview(std::int64_t parent) {
+  Windows* windows = Sys().windows;
+  // A negative number names no window; it must not wrap into a large id.
+  if (windows == nullptr || parent <= 0 || !windows->Start()) return;
+
+  WindowSpec spec;
+  spec.id = PreviewWindow;
+  spec.kind = WindowKind::Child;
+  spec.title = "PreviewWindowClass";
+  // 0 x 0: the parent's client size, followed when the parent is resized.
+  spec.clientWidth = 0;
+  spec.clientHeight = 0;
+  spec.centred = false;
+  spec.shown = true;
+  spec.owner = static_cast<NativeWindow>(parent);
+  if (!windows->OpenWindow(spec) || !windows->WindowExists(PreviewWindow)) return;
+
+  RegisterPreviewImage();
+  ControlSpec picture;
+  picture.id = PreviewImageBox;
+  picture.kind = ControlKind::ImageBox;
+  picture.image = PreviewImage;  // the box takes the picture's size, at (0, 0)
+  windows->AddControl(PreviewWindow, picture);
+
+  for (;;) {
+    const WindowEvent event = windows->WaitEvent();
+    switch (event.kind) {
+      case EventKind::Close:
+        windows->CloseWindow(PreviewWindow);
+        EndProcess();
+      case EventKind::Gone:
+      case EventKind::Quit:
+        EndProcess();
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace fl
