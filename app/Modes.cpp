@@ -1,6 +1,7 @@
 #include "app/Modes.h"
 
 #include "dialog/SettingsMode.h"
+#include "dialog/Uninstall.h"
 #include "saver/Preview.h"
 #include "saver/ScreenRun.h"
 #include "settings/Settings.h"
@@ -24,9 +25,10 @@ void RunMode(const CommandLine& line) {
     case Mode::Preview:
       RunPreview(line.targetWindow);
       break;
-    case Mode::Nothing:
     case Mode::Uninstall:
-      // The window modes are not part of this build yet: they end at once.
+      UninstallMode();
+      break;
+    case Mode::Nothing:
       break;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/glib/GSettingsWallpaper.h"
+#include "platform/linux/LinuxWindows.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixInstanceGuard.h"
@@ -13,6 +14,7 @@
 #include "platform/ttf/TtfFontService.h"
 #include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
+#include "platform/wx/WxWindows.h"
 #include "platform/x11/X11ChildWindows.h"
 #include "platform/x11/X11ScreenGrabber.h"
 
@@ -23,7 +25,10 @@ namespace {
 // function and torn down only through Shutdown.
 struct LinuxServices {
   explicit LinuxServices(const char* programName)
-      : boxes(programName), windows([programName] { return ButtonFaceColour(programName); }) {}
+      : boxes(programName),
+        dialogs(programName),
+        children([programName] { return ButtonFaceColour(programName); }),
+        windows(dialogs, children) {}
   PosixFileSystem files;
   PosixInstanceGuard guard;
   PosixShell shell;
@@ -34,7 +39,9 @@ struct LinuxServices {
   GSettingsWallpaper wallpaper;
   TtfFontService fonts;
   PosixNetwork network;
-  X11ChildWindows windows;
+  WxWindows dialogs;
+  X11ChildWindows children;
+  LinuxWindows windows;
 };
 
 LinuxServices* services = nullptr;
@@ -42,6 +49,8 @@ LinuxServices* services = nullptr;
 void Shutdown() {
   if (!services) return;
   services->sdl.screen.Close();
+  // Our windows go before the toolkit that made them.
+  services->dialogs.Release();
   StopToolkit();
   SDL_Quit();
   services->guard.Release();
