@@ -18,9 +18,16 @@ class FileSystem {
   // The whole file, or nothing when it cannot be read or is larger than limit bytes.
   virtual std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) = 0;
   // Replaces the file so that it holds either the old or the new bytes, never a
-  // mix: a temporary beside it, flushed and synced, renamed over it, folder synced.
-  // On failure the temporary is removed and the old file is left as it was.
-  virtual bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) = 0;
+  // mix: a temporary beside it (path + "." + six letters or digits), flushed and
+  // synced, renamed over it, folder synced. A symbolic link is written through:
+  // its final target is replaced in the target's folder and the link stays.
+  // On failure the temporary is removed, the old file is left as it was and
+  // failure, when given, receives the reason in words.
+  virtual bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                     std::string* failure = nullptr) = 0;
+  // Removes the temporaries that replacements of path killed midway left behind.
+  // Only safe while no other process may be replacing the same file.
+  virtual void RemoveLeftoverTemporaries(const std::string& path) = 0;
   // Creates or replaces the file; a write that fails removes what was written.
   virtual bool WriteFile(const std::string& path, std::string_view bytes) = 0;
   // Deletes a file; a missing file is no error.

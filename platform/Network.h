@@ -26,8 +26,10 @@ class Network {
   virtual ~Network() = default;
   // Readies the network layer; later calls do nothing.
   virtual void Start() = 0;
-  // host: dotted IPv4 address or a name (its first IPv4 address). Null on failure.
-  virtual std::unique_ptr<Connection> Connect(const std::string& host, int port) = 0;
+  // host: dotted IPv4 address or a name (its first IPv4 address). Null on failure,
+  // or when the connection is not made within timeoutMs: a host that drops
+  // connection attempts must not hold the caller for the system's own time-out.
+  virtual std::unique_ptr<Connection> Connect(const std::string& host, int port, int timeoutMs) = 0;
 };
 
 }  // namespace fl

@@ -18,6 +18,7 @@ class WallpaperSource;
 class FontService;
 class Network;
 class Windows;
+class Interruptions;
 
 struct Platform {
   FileSystem* files = nullptr;
@@ -33,6 +34,7 @@ struct Platform {
   FontService* fonts = nullptr;
   Network* network = nullptr;
   Windows* windows = nullptr;
+  Interruptions* interruptions = nullptr;
   // Releases every service that was started; called once by EndProcess.
   void (*shutdown)() = nullptr;
 };

@@ -24,12 +24,15 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-// Appends one folder level, making it when nothing is there yet.
-void EnterFolder(std::string& path, const char* name) {
+// Makes each level of the folder path, from the root down, where nothing is
+// there yet. Failures are silent: later reads and writes in it simply fail.
+void MakeFolders(const std::string& path) {
   FileSystem* files = Sys().files;
-  std::string folder = path + name + "/";
-  if (files && files->Kind(folder) == PathKind::None) files->MakeFolder(folder);
-  path = folder;
+  if (!files) return;
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string level = path.substr(0, slash + 1);
+    if (files->Kind(level) == PathKind::None) files->MakeFolder(level);
+  }
 }
 
 }  // namespace
@@ -37,8 +40,8 @@ void EnterFolder(std::string& path, const char* name) {
 void SetUpDataFolder() {
   std::string base = Sys().files ? TrimBlanks(Sys().files->UserDataFolder()) : std::string();
   if (base.empty() || base.back() != '/') base += '/';
-  EnterFolder(base, "Larkmoor");
-  EnterFolder(base, "Frostlight Screensaver");
+  base += "Larkmoor/Frostlight Screensaver/";
+  MakeFolders(base);
   DataFolder = base;
   ConfigPath = DataFolder + "config.ini";
 }
@@ -49,15 +52,15 @@ void OpenWithShell(const std::string& target) {
 
 void SetExitFunction(ExitFunction exit) { exit_function = exit; }
 
-void EndProcess() {
+void EndProcess(int code) {
   if (Sys().shutdown) {
     void (*shutdown)() = Sys().shutdown;
     Sys().shutdown = nullptr;  // an end taken while shutting down must not loop
     shutdown();
   }
   std::fflush(nullptr);
-  if (exit_function) exit_function(0);
-  std::exit(0);
+  if (exit_function) exit_function(code);
+  std::exit(code);
 }
 
 }  // namespace fl

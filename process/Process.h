@@ -22,14 +22,15 @@ std::string VersionText(int version);
 // ProductName, a blank and VersionText(AppVersion).
 std::string AppTitle();
 
-// Makes the data folder when missing and sets DataFolder and ConfigPath.
+// Makes every missing level of the data folder (a fresh account may lack even
+// the user's configuration folder) and sets DataFolder and ConfigPath.
 void SetUpDataFolder();
 
 // Hands a URL or a file to the desktop's opener; does not wait.
 void OpenWithShell(const std::string& target);
 
-// Releases every platform service and ends the process with exit code 0.
-[[noreturn]] void EndProcess();
+// Releases every platform service and ends the process with the exit code.
+[[noreturn]] void EndProcess(int code = 0);
 // Tests replace the final exit so that an early end can be observed.
 using ExitFunction = void (*)(int code);
 void SetExitFunction(ExitFunction exit);

@@ -36,10 +36,19 @@ void DrawWallpaper(Picture& canvas, const Picture& wallpaper) {
   }
 }
 
+// The configured mode, unless it has no size: a config.ini written where no
+// display was known stores 0 x 0, and the run will fall back to the desktop's
+// mode anyway.
+DisplayMode CaptureMode() {
+  if (Settings.videow > 0 && Settings.videoh > 0) return {Settings.videow, Settings.videoh, Settings.videod};
+  return DesktopMode;
+}
+
 }  // namespace
 
 void CaptureDesktop() {
-  SaveScreenBitmap(DesktopCapturePath(), Settings.videow, Settings.videoh, Settings.videod);
+  const DisplayMode mode = CaptureMode();
+  SaveScreenBitmap(DesktopCapturePath(), mode.width, mode.height, mode.depth);
 }
 
 std::string ReadWallpaperPath() {
@@ -69,10 +78,11 @@ void PrepareWallpaper() {
     ShowError(GetText("Msg", "Wallpaper not found"));
     EndProcess();
   }
-  std::optional<Picture> canvas = CreatePicture(Settings.videow, Settings.videoh);
+  const DisplayMode mode = CaptureMode();
+  std::optional<Picture> canvas = CreatePicture(mode.width, mode.height);
   if (!canvas) return;
   DrawWallpaper(*canvas, *wallpaper);
-  WriteBmpFile(WallpaperCopyPath(), *canvas, BmpBitsForDepth(Settings.videod));
+  WriteBmpFile(WallpaperCopyPath(), *canvas, BmpBitsForDepth(mode.depth));
 }
 
 void RemoveDesktopCapture() { Remove(DesktopCapturePath()); }

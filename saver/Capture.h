@@ -7,12 +7,13 @@
 
 namespace fl {
 
-// Writes DataFolder + "desktop.bmp": what the screen shows, videow x videoh.
 // DataFolder + "desktop.bmp" and DataFolder + "wallpaper.bmp": the background
 // files of a run, made just before it and removed after it.
 std::string DesktopCapturePath();
 std::string WallpaperCopyPath();
 
+// Writes DataFolder + "desktop.bmp": what the screen shows, videow x videoh
+// (DesktopMode when those are 0, as the run then falls back to it).
 void CaptureDesktop();
 
 // The wallpaper file, empty when none is set.
@@ -21,7 +22,7 @@ std::string ReadWallpaperPath();
 int ReadWallpaperStyle();
 
 // Writes DataFolder + "wallpaper.bmp": the wallpaper stretched over, or tiled
-// across, a black videow x videoh picture. When the wallpaper cannot be loaded
+// across, a black picture of the size CaptureDesktop uses. When the wallpaper cannot be loaded
 // it shows an error and ends the process.
 void PrepareWallpaper();
 

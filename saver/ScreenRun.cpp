@@ -1,11 +1,13 @@
 #include "saver/ScreenRun.h"
 
+#include <optional>
 #include <string>
 
 #include "process/Process.h"
 #include "process/Vendor.h"
 #include "platform/Clock.h"
 #include "platform/InputDevice.h"
+#include "platform/Interruptions.h"
 #include "platform/Platform.h"
 #include "platform/SpriteScreen.h"
 #include "saver/Capture.h"
@@ -39,6 +41,18 @@ bool OpenDisplay(SpriteScreen& screen) {
   return screen.Open(Settings.videow, Settings.videoh, Settings.videod, title);
 }
 
+// A hand-edited exiton outside 0..2 would leave F1 as the only way out, and F1
+// opens a browser; such a value ends the run on mouse motion like 0.
+int ExitMode() { return Settings.exiton >= 0 && Settings.exiton <= 2 ? Settings.exiton : 0; }
+
+bool EndRequested() { return Sys().interruptions && Sys().interruptions->EndRequest(); }
+
+// Both files are copies of what the user's screen showed; neither may outlive the run.
+void RemoveCaptures() {
+  RemoveDesktopCapture();
+  RemoveWallpaperCopy();
+}
+
 bool PointerMovedAway() {
   auto away = [](int position) {
     return position > PointerStart + PointerSlack || position < PointerStart - PointerSlack;
@@ -58,7 +72,7 @@ bool HandleInput(InputDevice& input) {
     SaveScreenBitmap(DataFolder + "scr" + std::to_string(RunClock()) + ".bmp", Settings.videow,
                      Settings.videoh, Settings.videod);
   }
-  switch (Settings.exiton) {
+  switch (ExitMode()) {
     case 0:
       if (PointerMovedAway()) exitRequested = true;
       break;
@@ -69,7 +83,7 @@ bool HandleInput(InputDevice& input) {
       if (keyboard.KeyReleased(KeyEscape)) exitRequested = true;
       break;
     default:
-      break;  // only F1 ends the run
+      break;
   }
   return exitRequested;
 }
@@ -123,7 +137,7 @@ void ScreenRun() {
   SetUpRun();
 
   bool exitRequested = false;
-  while (!exitRequested) {
+  while (!exitRequested && !EndRequested()) {
     DrawFrame();
     screen->Flip();
     if (Sys().clock) Sys().clock->Sleep(FrameSleep);
@@ -133,6 +147,11 @@ void ScreenRun() {
 }
 
 void ScreensaverMode() {
+  Interruptions* interruptions = Sys().interruptions;
+  if (interruptions) {
+    interruptions->OnDisplayLost(&RemoveCaptures);
+    interruptions->CatchEndRequests();
+  }
   const int background = Settings.background;
   if (background == 1) CaptureDesktop();
   if (background == 2) PrepareWallpaper();
@@ -150,6 +169,10 @@ void ScreensaverMode() {
 
   if (background == 1) RemoveDesktopCapture();
   if (background == 2) RemoveWallpaperCopy();
+  // Ended from outside: undone as after any run, then ended as the request asks.
+  if (interruptions) {
+    if (std::optional<int> code = interruptions->EndRequest()) EndProcess(*code);
+  }
 }
 
 }  // namespace fl

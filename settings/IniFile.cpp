@@ -252,11 +252,11 @@ std::string IniFile::Serialize() const {
   return out;
 }
 
-bool IniFile::Close() {
+bool IniFile::Close(std::string* failure) {
   bool written = true;
   if (open_ && modified_ && !path_.empty()) {
     FileSystem* files = Sys().files;
-    written = files != nullptr && files->ReplaceFileAtomically(path_, Serialize());
+    written = files != nullptr && files->ReplaceFileAtomically(path_, Serialize(), failure);
   }
   Reset();
   return written;

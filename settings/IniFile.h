@@ -66,8 +66,9 @@ class IniFile {
   void WriteComment(const std::string& text);
 
   // Writes the list when it was changed (atomically, see FileSystem), then
-  // forgets everything. False when a needed write failed.
-  bool Close();
+  // forgets everything. False when a needed write failed; failure, when given,
+  // then receives the reason in words.
+  bool Close(std::string* failure = nullptr);
 
   // The bytes Close would write.
   std::string Serialize() const;

@@ -72,8 +72,10 @@ std::int32_t DateValue(int year, int month, int day, int hour, int minute, int s
 // DateValue of the current local time.
 std::int32_t CurrentDateValue();
 
-// config.ini: read once at start-up, written whole by SaveSettings.
+// config.ini: read once at start-up, written whole by SaveSettings. A failed
+// save leaves the old file as it was and returns false with the reason in
+// failure, when given; most callers stay silent about it.
 void LoadSettings();
-void SaveSettings();
+bool SaveSettings(std::string* failure = nullptr);
 
 }  // namespace fl

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "process/Process.h"
+#include "platform/FileSystem.h"
+#include "platform/Platform.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 
@@ -73,11 +75,17 @@ void LoadSettings() {
   ini.Close();
 }
 
-void SaveSettings() {
+bool SaveSettings(std::string* failure) {
   // The whole file is built in memory and replaces the old one in a single
   // step, so a crash or a full disk mid-save never leaves a cut-short file.
+  // A save killed midway leaves its temporary; the single-instance guard means
+  // no other save runs now, so any such leftover is stale.
+  if (Sys().files) Sys().files->RemoveLeftoverTemporaries(ConfigPath);
   IniFile ini;
-  if (!ini.CreateForWriting(ConfigPath)) return;
+  if (!ini.CreateForWriting(ConfigPath)) {
+    if (failure) *failure = "no file system";
+    return false;
+  }
   const SettingsRecord& s = Settings;
 
   ini.SelectGroup("General");
@@ -123,8 +131,7 @@ void SaveSettings() {
   ini.WriteInteger("speed", s.speed);
   ini.WriteComment("");
 
-  // A failed save is silent: the old file stays as it was.
-  ini.Close();
+  return ini.Close(failure);
 }
 
 }  // namespace fl

@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::size_t kResponseLimit = 2048;
 constexpr int kPollMilliseconds = 20;
-// Measured from the moment the request was sent, for the whole response: a server
-// that answers part of it and then stalls is given up on like a silent one.
+// One budget for the connection attempt and the whole response, measured from the
+// start of the fetch: a host that drops connection attempts, a silent server and
+// one that answers part of the response and then stalls are all given up on.
 constexpr std::uint64_t kWaitMilliseconds = 10000;
 
 bool networkStarted = false;
@@ -25,9 +26,9 @@ bool networkStarted = false;
 // Collects up to kResponseLimit bytes, joined in arrival order. Ends when the
 // peer closes, on an error, when the buffer is full, or when more than
 // kWaitMilliseconds have passed since start.
-std::size_t ReceiveResponse(Connection& connection, Clock& clock, std::array<char, kResponseLimit>& buffer) {
+std::size_t ReceiveResponse(Connection& connection, Clock& clock, std::uint64_t start,
+                            std::array<char, kResponseLimit>& buffer) {
   std::size_t received = 0;
-  const std::uint64_t start = clock.Milliseconds();
   for (;;) {
     if (connection.HasData()) {
       long count = connection.Receive(buffer.data() + received, buffer.size() - received);
@@ -54,14 +55,16 @@ std::string FetchVersionText(const std::string& url, const std::string& userAgen
   if (url.empty() || Sys().network == nullptr || Sys().clock == nullptr) return {};
 
   UrlParts parts = SplitUrl(url);
-  std::unique_ptr<Connection> connection = Sys().network->Connect(parts.host, parts.port);
+  const std::uint64_t start = Sys().clock->Milliseconds();
+  std::unique_ptr<Connection> connection =
+      Sys().network->Connect(parts.host, parts.port, static_cast<int>(kWaitMilliseconds));
   if (!connection) return {};
 
   // Whether the request went out shows in the answer, or in its absence.
   connection->Send(BuildRequest(parts, userAgent));
 
   std::array<char, kResponseLimit> buffer{};
-  std::size_t received = ReceiveResponse(*connection, *Sys().clock, buffer);
+  std::size_t received = ReceiveResponse(*connection, *Sys().clock, start, buffer);
   connection.reset();
   return ResponseVersionText(std::string_view(buffer.data(), received));
 }

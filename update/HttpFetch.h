@@ -10,8 +10,9 @@ void StartNetwork();
 
 // GETs the URL over a connection of its own and returns the first three
 // characters of the trimmed response body. Returns the empty text when the URL
-// is empty, the connection cannot be opened, no complete header arrives, or the
-// body is empty. Blocks the caller for at most about ten seconds once connected.
+// is empty, the connection cannot be opened, no complete header arrives, the
+// body is empty, or the status is not 200. Blocks the caller for at most about
+// ten seconds, the connection attempt included.
 std::string FetchVersionText(const std::string& url, const std::string& userAgent);
 
 }  // namespace fl

@@ -33,6 +33,17 @@ std::string Latin1ToUtf8(std::string_view bytes) {
   return text;
 }
 
+// "HTTP/1.x 200 ..." on the first line. An error page ("503 Service Unavailable")
+// has a body too, and its digits must not pass for a version number.
+bool StatusIsOk(std::string_view response) {
+  std::string_view line = response.substr(0, response.find("\r\n"));
+  if (line.substr(0, 5) != "HTTP/") return false;
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return false;
+  std::string_view status = line.substr(blank + 1);
+  return status.substr(0, 3) == "200" && (status.size() == 3 || status[3] == ' ');
+}
+
 }  // namespace
 
 UrlParts SplitUrl(std::string_view url) {
@@ -74,6 +85,7 @@ std::string BuildRequest(const UrlParts& url, std::string_view userAgent) {
 
 std::string ResponseVersionText(std::string_view response) {
   response = response.substr(0, response.find('\0'));
+  if (!StatusIsOk(response)) return {};
 
   std::size_t headerEnd = response.find(kHeaderEnd);
   if (headerEnd == std::string_view::npos) return {};

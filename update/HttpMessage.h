@@ -23,7 +23,8 @@ std::string BuildRequest(const UrlParts& url, std::string_view userAgent);
 // The first three characters of the body of a raw response (the part after the
 // first CR LF CR LF, up to the next one), with spaces trimmed at both ends. The
 // response is read up to its first zero byte and decoded as Latin-1; the result
-// is UTF-8. A response without CR LF CR LF gives the empty text.
+// is UTF-8. A response without CR LF CR LF, or whose status line is not
+// "HTTP/<version> 200", gives the empty text.
 std::string ResponseVersionText(std::string_view response);
 
 }  // namespace fl

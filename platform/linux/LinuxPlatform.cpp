@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/glib/GSettingsWallpaper.h"
+#include "platform/linux/LinuxInterruptions.h"
 #include "platform/linux/LinuxWindows.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -12,6 +13,7 @@
 #include "platform/posix/PosixShell.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ttf/TtfFontService.h"
+#include "platform/ttf/VerticalDpi.h"
 #include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "platform/wx/WxWindows.h"
@@ -42,6 +44,7 @@ struct LinuxServices {
   WxWindows dialogs;
   X11ChildWindows children;
   LinuxWindows windows;
+  LinuxInterruptions interruptions;
 };
 
 LinuxServices* services = nullptr;
@@ -59,7 +62,10 @@ void Shutdown() {
 }  // namespace
 
 void InstallLinuxPlatform(int argc, char** argv) {
-  if (!services) services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+  if (!services) {
+    services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+    services->fonts.SetDpi(MeasureVerticalDpi());
+  }
   Platform& table = Sys();
   table.files = &services->files;
   table.guard = &services->guard;
@@ -74,6 +80,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.fonts = &services->fonts;
   table.network = &services->network;
   table.windows = &services->windows;
+  table.interruptions = &services->interruptions;
   table.shutdown = &Shutdown;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/posix/PosixFileSystem.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace fl {
@@ -52,6 +54,49 @@ void SyncFolder(const std::string& folder) {
 }
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+// The file a chain of symbolic links ends at (path itself when it is no link),
+// so that a replacement lands on the target and the links stay links. A loop
+// or a chain longer than the system's own limit gives the path unchanged,
+// which then fails as the system fails it.
+std::string FinalTarget(const std::string& path) {
+  constexpr int kMaxLinks = 40;
+  std::string current = path;
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::vector<char> buffer(4096);
+    const ssize_t length = ::readlink(current.c_str(), buffer.data(), buffer.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return path;
+    std::string target(buffer.data(), static_cast<std::size_t>(length));
+    current = IsAbsolute(target) ? target : FolderOf(current) + "/" + target;
+  }
+  return path;
+}
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// name + "." + six letters or digits: the temporaries mkostemp makes for name.
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  constexpr std::size_t kSuffix = 6;
+  if (entry.size() != name.size() + 1 + kSuffix || entry.compare(0, name.size(), name) != 0 ||
+      entry[name.size()] != '.') {
+    return false;
+  }
+  for (std::size_t i = name.size() + 1; i < entry.size(); ++i) {
+    const char c = entry[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+bool Failed(std::string* failure, int error) {
+  if (failure) *failure = std::strerror(error);
+  return false;
+}
 
 }  // namespace
 
@@ -101,13 +146,15 @@ std::optional<std::string> PosixFileSystem::ReadFile(const std::string& path, st
   return bytes;
 }
 
-bool PosixFileSystem::ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty() || path.back() == '/') return false;
+bool PosixFileSystem::ReplaceFileAtomically(const std::string& linkOrPath, std::string_view bytes,
+                                            std::string* failure) {
+  if (linkOrPath.empty() || linkOrPath.back() == '/') return Failed(failure, EISDIR);
+  const std::string path = FinalTarget(linkOrPath);
   std::string temp = path + ".XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return Failed(failure, errno);
   temp = name.data();
 
   // mkostemp makes the file private; a replaced file keeps its own mode.
@@ -116,14 +163,39 @@ bool PosixFileSystem::ReplaceFileAtomically(const std::string& path, std::string
   if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
   ok = ok && WriteAll(fd, bytes);
   ok = ok && ::fsync(fd) == 0;
-  ok = CloseChecked(fd) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  int error = errno;
+  if (!CloseChecked(fd) && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
     ::unlink(temp.c_str());
-    return false;
+    return Failed(failure, error);
   }
   SyncFolder(FolderOf(path));
   return true;
+}
+
+void PosixFileSystem::RemoveLeftoverTemporaries(const std::string& linkOrPath) {
+  const std::string path = FinalTarget(linkOrPath);
+  const std::string folder = FolderOf(path);
+  const std::string name = FileNameOf(path);
+  DIR* entries = ::opendir(folder.c_str());
+  if (entries == nullptr) return;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!IsTemporaryOf(entry->d_name, name)) continue;
+    // Only our own regular files: never a link, a folder or another user's file.
+    struct stat info {};
+    const std::string leftover = folder + "/" + entry->d_name;
+    if (::lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+      ::unlink(leftover.c_str());
+    }
+  }
+  ::closedir(entries);
 }
 
 bool PosixFileSystem::WriteFile(const std::string& path, std::string_view bytes) {

@@ -9,7 +9,9 @@ class PosixFileSystem : public FileSystem {
   PathKind Kind(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) override;
-  bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) override;
+  bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                             std::string* failure = nullptr) override;
+  void RemoveLeftoverTemporaries(const std::string& path) override;
   bool WriteFile(const std::string& path, std::string_view bytes) override;
   bool RemoveFile(const std::string& path) override;
   std::string ProgramPath() override;

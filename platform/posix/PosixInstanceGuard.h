@@ -3,17 +3,20 @@
 
 namespace fl {
 
-// An exclusive lock on a file named after the guard in $XDG_RUNTIME_DIR (else the
-// temporary folder). The system drops the lock with the process, so a crashed
-// instance never blocks the next one.
+// An exclusive lock on a file named after the guard in $XDG_RUNTIME_DIR, else
+// (unset, missing or not writable) a per-user file in the temporary folder. The
+// system drops the lock with the process, so a crashed instance never blocks
+// the next one. Only a lock that another process holds loses the guard: when no
+// lock file can be opened at all, the program runs unguarded rather than never.
 class PosixInstanceGuard : public InstanceGuard {
  public:
   ~PosixInstanceGuard() override;
   bool Acquire(const std::string& name) override;
   void Release() override;
 
-  // The lock file used for a guard name.
-  static std::string LockPath(const std::string& name);
+  // The lock files tried for a guard name, in order.
+  static std::string RuntimeLockPath(const std::string& name);
+  static std::string TemporaryLockPath(const std::string& name);
 
  private:
   int fd_ = -1;

@@ -1,6 +1,7 @@
 #include "platform/posix/PosixNetwork.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -55,24 +57,34 @@ class PosixConnection : public Connection {
   int socket_;
 };
 
-// A connect interrupted by a signal goes on in the background; wait for its end.
-bool FinishInterruptedConnect(int socket) {
-  pollfd entry{socket, POLLOUT, 0};
-  int ready;
-  do {
-    ready = poll(&entry, 1, -1);
-  } while (ready < 0 && errno == EINTR);
-  if (ready <= 0) return false;
-  int error = 0;
-  socklen_t length = sizeof error;
-  return getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+// Connects without blocking and waits at most timeoutMs for the outcome; the
+// socket is blocking again afterwards.
+bool ConnectWithin(int socket, const sockaddr_in& address, int timeoutMs) {
+  const int flags = fcntl(socket, F_GETFL);
+  if (flags < 0 || fcntl(socket, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+  if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (errno != EINPROGRESS && errno != EINTR) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    pollfd entry{socket, POLLOUT, 0};
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      const int ready = poll(&entry, 1, static_cast<int>(left.count()));
+      if (ready > 0) break;
+      if (ready == 0 || errno != EINTR) return false;
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) return false;
+  }
+  return fcntl(socket, F_SETFL, flags) == 0;
 }
 
 }  // namespace
 
 void PosixNetwork::Start() {}
 
-std::unique_ptr<Connection> PosixNetwork::Connect(const std::string& host, int port) {
+std::unique_ptr<Connection> PosixNetwork::Connect(const std::string& host, int port, int timeoutMs) {
   if (host.empty() || port < 1 || port > 65535) return nullptr;
 
   addrinfo hints{};
@@ -89,8 +101,7 @@ std::unique_ptr<Connection> PosixNetwork::Connect(const std::string& host, int p
 
   int socket_fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (socket_fd < 0) return nullptr;
-  if (connect(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
-      !(errno == EINTR && FinishInterruptedConnect(socket_fd))) {
+  if (!ConnectWithin(socket_fd, address, timeoutMs)) {
     close(socket_fd);
     return nullptr;
   }

@@ -67,13 +67,12 @@ void SdlEvents::WantRelativeMouse() {
   if (window_) StartRelativeMouse();
 }
 
-void SdlEvents::WindowOpened(SDL_Window* window) {
+void SdlEvents::WindowOpened(SDL_Window* window, int pointerX, int pointerY) {
   window_ = window;
+  openedX_ = pointerX;
+  openedY_ = pointerY;
   AwaitFocus();
   if (relativeWanted_) StartRelativeMouse();
-  // Keys pressed meanwhile count; motion does not: mapping the window and
-  // centring the pointer move it without the user.
-  motion_ = {};
 }
 
 void SdlEvents::WindowClosing() {
@@ -99,17 +98,35 @@ void SdlEvents::AwaitFocus() {
 // far it moved. After enabling it, SDL drops the first motion that arrives as a
 // "first positioning"; a nudge of one pixel is that first motion, so that the
 // user's first movement counts in full. Both warps flush the X connection, so
-// everything they produce is pumped and discarded here.
+// what they produce is pumped and discarded here.
+//
+// What the user moved before, while the window opened and took the focus, is
+// where the pointer stands now against where it stood before the window was
+// made: SDL reports the first position it sees without motion, so its events
+// miss that. A mode switch may move the pointer itself, so that measure holds
+// only at the desktop's own size.
 void SdlEvents::StartRelativeMouse() {
+  Pump();
+  MouseMotion user;
+  user.wheel = motion_.wheel;
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w == width && desktop.h == height) {
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    user.dx = x - openedX_;
+    user.dy = y - openedY_;
+  }
   SDL_WarpMouseInWindow(window_, width / 2, height / 2);
   Pump();
-  if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) return;
-  SDL_WarpMouseInWindow(window_, width / 2 + 1, height / 2);
-  Pump();
-  motion_ = {};
+  if (SDL_SetRelativeMouseMode(SDL_TRUE) == 0) {
+    SDL_WarpMouseInWindow(window_, width / 2 + 1, height / 2);
+    Pump();
+  }
+  motion_ = user;
 }
 
 }  // namespace fl

@@ -28,7 +28,9 @@ class SdlEvents {
   // Relative mouse motion over the display window, wanted from now on; takes
   // effect on the open window, or when the next one opens.
   void WantRelativeMouse();
-  void WindowOpened(SDL_Window* window);
+  // pointerX, pointerY: where the system pointer stood before the window was
+  // made, so that motion while it opens counts too.
+  void WindowOpened(SDL_Window* window, int pointerX, int pointerY);
   void WindowClosing();
 
  private:
@@ -42,6 +44,8 @@ class SdlEvents {
   MouseMotion motion_;
   SDL_Window* window_ = nullptr;
   bool relativeWanted_ = false;
+  int openedX_ = 0;
+  int openedY_ = 0;
 };
 
 }  // namespace fl

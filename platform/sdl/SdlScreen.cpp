@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlScreen.h"
 
 #include <optional>
+#include <vector>
 
+#include "platform/sdl/ModeChoice.h"
 #include "platform/sdl/SdlDisplays.h"
 #include "platform/sdl/SdlVideo.h"
 
@@ -12,20 +14,25 @@ namespace {
 // 32 for the 4-byte formats.
 bool DepthSupported(int depth) { return depth == 15 || depth == 16 || depth == 24 || depth == 32; }
 
-// A mode of display 0 of exactly this size, of the asked depth where the
-// display offers it (X11 keeps the desktop's depth, so any depth of that size
-// serves); the list comes highest refresh rate first.
+// A mode of display 0 of exactly this size (see ChooseMode).
 std::optional<SDL_DisplayMode> FindMode(int width, int height, int depth) {
-  const int wantedBits = depth == 24 ? 32 : depth;
-  std::optional<SDL_DisplayMode> found;
+  std::vector<SDL_DisplayMode> listed;
+  std::vector<ModeOption> options;
   const int count = SDL_GetNumDisplayModes(0);
   for (int i = 0; i < count; ++i) {
     SDL_DisplayMode mode;
-    if (SDL_GetDisplayMode(0, i, &mode) != 0 || mode.w != width || mode.h != height) continue;
-    if (BitsPerPixel(mode.format) == wantedBits) return mode;
-    if (!found) found = mode;
+    if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
+    listed.push_back(mode);
+    options.push_back({mode.w, mode.h, BitsPerPixel(mode.format), mode.refresh_rate});
   }
-  return found;
+  SDL_DisplayMode current;
+  ModeOption desktop;
+  if (SDL_GetDesktopDisplayMode(0, &current) == 0) {
+    desktop = {current.w, current.h, BitsPerPixel(current.format), current.refresh_rate};
+  }
+  const int chosen = ChooseMode(options, width, height, depth, desktop);
+  if (chosen < 0) return std::nullopt;
+  return listed[static_cast<std::size_t>(chosen)];
 }
 
 }  // namespace
@@ -52,6 +59,10 @@ bool SdlScreen::InitSprites() {
 bool SdlScreen::Open(int width, int height, int depth, const std::string& title) {
   Close();
   if (width <= 0 || height <= 0 || !DepthSupported(depth) || !InitSprites()) return false;
+  // Relative motion keeps the pointer at the window's centre; it goes back
+  // where the user left it when the display closes.
+  SDL_GetGlobalMouseState(&pointerX_, &pointerY_);
+  pointerSaved_ = true;
   if (!ShowFullScreen(width, height, depth, title)) {
     Close();
     return false;
@@ -61,7 +72,7 @@ bool SdlScreen::Open(int width, int height, int depth, const std::string& title)
     Close();
     return false;
   }
-  events_.WindowOpened(window_);
+  events_.WindowOpened(window_, pointerX_, pointerY_);
   ApplyPointer();
   return true;
 }
@@ -90,6 +101,8 @@ void SdlScreen::Close() {
   // Destroying the full-screen window gives the display back its desktop mode.
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+  if (pointerSaved_) SDL_WarpMouseGlobal(pointerX_, pointerY_);
+  pointerSaved_ = false;
 }
 
 void SdlScreen::Clear(std::uint32_t colour) {

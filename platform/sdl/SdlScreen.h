@@ -57,6 +57,9 @@ class SdlScreen : public SpriteScreen {
   bool videoStarted_ = false;
   bool pointerShown_ = true;
   bool screensaverRunning_ = false;
+  bool pointerSaved_ = false;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
   SDL_ScaleMode scaleMode_ = SDL_ScaleModeNearest;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

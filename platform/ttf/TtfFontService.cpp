@@ -21,7 +21,7 @@ bool TtfFontService::Start() {
   if (!started_) {
     if (TTF_Init() != 0) return false;
     started_ = true;
-    dpi_ = MeasureVerticalDpi();
+    if (dpi_ <= 0.0) dpi_ = MeasureVerticalDpi();
   }
   return true;
 }

@@ -8,14 +8,18 @@ struct _TTF_Font;
 namespace fl {
 
 // Fonts through SDL_ttf, faces found through fontconfig. The character height
-// (em size) in pixels is points x vertical dpi / 72, the dpi measured once on
-// the first font made.
+// (em size) in pixels is points x vertical dpi / 72, the dpi measured once:
+// at program start through SetDpi, else on the first font made.
 class TtfFontService : public FontService {
  public:
   TtfFontService() = default;
   ~TtfFontService() override;
   TtfFontService(const TtfFontService&) = delete;
   TtfFontService& operator=(const TtfFontService&) = delete;
+
+  // Measured before the screen run can switch the display's mode, which would
+  // change the screen's resolution in pixels but not in millimetres.
+  void SetDpi(double dpi) { dpi_ = dpi; }
 
   bool CreateFont(int id, const std::string& face, int points) override;
   bool FontExists(int id) override;

@@ -1,7 +1,8 @@
 #include "platform/ttf/VerticalDpi.h"
 
-#include <SDL.h>
 #include <X11/Xlib.h>
+
+#include <cstdlib>
 
 namespace fl {
 
@@ -13,24 +14,31 @@ constexpr double kDefaultDpi = 96.0;
 // give absurd text sizes.
 bool Plausible(double dpi) { return dpi >= 30.0 && dpi <= 1000.0; }
 
+double ResourceDpi(Display* display) {
+  const char* value = XGetDefault(display, "Xft", "dpi");
+  if (value == nullptr) return 0.0;
+  char* end = nullptr;
+  const double dpi = std::strtod(value, &end);
+  return end != value && Plausible(dpi) ? dpi : 0.0;
+}
+
+double ScreenDpi(Display* display) {
+  const int screen = DefaultScreen(display);
+  const int millimetres = DisplayHeightMM(display, screen);
+  if (millimetres <= 0) return 0.0;
+  const double dpi = DisplayHeight(display, screen) * 25.4 / millimetres;
+  return Plausible(dpi) ? dpi : 0.0;
+}
+
 }  // namespace
 
 double MeasureVerticalDpi() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-    float vertical = 0.0f;
-    if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vertical) == 0 && Plausible(vertical)) return vertical;
-  }
-  if (Display* display = XOpenDisplay(nullptr)) {
-    const int screen = DefaultScreen(display);
-    const int pixels = DisplayHeight(display, screen);
-    const int millimetres = DisplayHeightMM(display, screen);
-    XCloseDisplay(display);
-    if (millimetres > 0) {
-      const double dpi = pixels * 25.4 / millimetres;
-      if (Plausible(dpi)) return dpi;
-    }
-  }
-  return kDefaultDpi;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return kDefaultDpi;
+  double dpi = ResourceDpi(display);
+  if (dpi == 0.0) dpi = ScreenDpi(display);
+  XCloseDisplay(display);
+  return dpi != 0.0 ? dpi : kDefaultDpi;
 }
 
 }  // namespace fl

@@ -70,9 +70,10 @@ PROBE="python3 $(dirname "${BASH_SOURCE[0]}")/bmp_probe.py"
 SAVER_TITLE="Frostlight Screensaver 2.0"
 
 # start_saver [args...]: runs the program with -s (or the given args) in the
-# background and waits until its full-screen window is mapped.
+# background and waits until its full-screen window is mapped. A background job
+# of a script starts with SIGINT ignored; the saver gets it as a terminal would.
 start_saver() {
-  "$PROGRAM" "${@:--s}" >"$WORK/saver.log" 2>&1 &
+  env --default-signal=INT "$PROGRAM" "${@:--s}" >"$WORK/saver.log" 2>&1 &
   APP_PID=$!
   for _ in $(seq 150); do
     if xdotool search --onlyvisible --name "^$SAVER_TITLE\$" >/dev/null 2>&1; then

@@ -53,13 +53,21 @@ xdotool key Escape
 expect_exit 10
 
 echo "-- F1 opens the home page and ends in every mode"
-write_config "${blue_snow[@]}" "exiton = 7"
+write_config "${blue_snow[@]}" "exiton = 2"
 start_saver -s
-xdotool mousemove_relative -- 300 300 key Escape
+xdotool mousemove_relative -- 300 300 key a
 still_running
 xdotool key F1
 expect_exit 10
 grep -qx "http://127.0.0.1:9/screensavers/frostlight.html" "$WORK/opened" || fail "opened: $(cat "$WORK/opened" 2>/dev/null)"
+
+echo "-- an exiton outside 0..2 ends on mouse motion, not only on F1"
+write_config "${blue_snow[@]}" "exiton = 7"
+start_saver -s
+xdotool key a
+still_running
+xdotool mousemove_relative -- 60 0
+expect_exit 10
 
 echo "-- a mode the display cannot show falls back to the desktop's"
 write_config "${blue_snow[@]}" "videow = 0" "videoh = 0" "videod = 32"

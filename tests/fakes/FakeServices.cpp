@@ -30,8 +30,11 @@ std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path, std
   return it->second;
 }
 
-bool FakeFileSystem::ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  if (failWrites) return false;
+bool FakeFileSystem::ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* failure) {
+  if (failWrites) {
+    if (failure) *failure = "No space left on device";
+    return false;
+  }
   files[path] = std::string(bytes);
   return true;
 }

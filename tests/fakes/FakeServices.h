@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Displays.h"
 #include "platform/FileSystem.h"
+#include "platform/Interruptions.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 
@@ -27,7 +28,8 @@ class FakeFileSystem : public FileSystem {
   PathKind Kind(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) override;
-  bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) override;
+  bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* failure = nullptr) override;
+  void RemoveLeftoverTemporaries(const std::string&) override {}
   bool WriteFile(const std::string& path, std::string_view bytes) override;
   bool RemoveFile(const std::string& path) override;
   std::string ProgramPath() override { return programPath; }
@@ -86,6 +88,19 @@ class FakeDisplays : public Displays {
   std::vector<DisplayMode> modes;
   DisplayMode PrimaryMode() override { return mode; }
   std::vector<DisplayMode> PrimaryModes() override { return modes; }
+};
+
+// An end request arrives when the test says so; the display-lost action is
+// kept so that a test can call it.
+class FakeInterruptions : public Interruptions {
+ public:
+  bool catching = false;
+  std::optional<int> request;
+  void (*displayLost)() = nullptr;
+
+  void CatchEndRequests() override { catching = true; }
+  std::optional<int> EndRequest() override { return catching ? request : std::nullopt; }
+  void OnDisplayLost(void (*action)()) override { displayLost = action; }
 };
 
 }  // namespace fl::test

@@ -27,6 +27,10 @@ class XvfbServer {
   std::string display_;
 };
 
+// What xrdb would load into the server of $DISPLAY: its resource database on
+// the root window. False when the server cannot be reached.
+bool SetServerResources(const std::string& resources);
+
 // Sets (or, with nothing, removes) an environment variable until destroyed.
 class ScopedEnv {
  public:

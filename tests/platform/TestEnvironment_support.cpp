@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <filesystem>
 
@@ -79,6 +81,16 @@ ScopedEnv::~ScopedEnv() {
   } else {
     unsetenv(name_.c_str());
   }
+}
+
+bool SetServerResources(const std::string& resources) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+  XSync(display, False);
+  XCloseDisplay(display);
+  return true;
 }
 
 }  // namespace fl::test

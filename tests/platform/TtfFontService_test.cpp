@@ -74,18 +74,30 @@ TEST(TtfFontService, TwentyPointsAreA27PixelEmAt96Dpi) {
 }
 
 // An X server of 720 rows on 127 mm is 144 dpi: 20 points become 40 pixels.
-TEST(TtfFontService, SizeFollowsTheDisplayDpi) {
-  test::XvfbServer server("64x720x24", {"-dpi", "144"});
-  ASSERT_TRUE(server.Running());
-  test::ScopedEnv display("DISPLAY", server.Display());
+// Xft.dpi, which desktop programs use for their text, wins over it: 120 dpi
+// gives 33 pixels.
+TEST(TtfFontService, SizeFollowsXftDpiElseTheScreenDpi) {
+  struct Case {
+    const char* resources;
+    int pixels;
+  } cases[] = {{nullptr, 40}, {"Xft.dpi:\t120\n", 33}, {"Xft.antialias:\t1\n", 40}};
   const std::optional<FontFile> file = FindFontFile("Arial");
   ASSERT_TRUE(file);
-  TtfFontService fonts;
-  ASSERT_TRUE(fonts.CreateFont(0, "Arial", 20));
-  const TextExtent hello = fonts.MeasureText(0, "Hello");
-  const TextExtent at40 = DirectExtent(*file, 40, "Hello");
-  EXPECT_EQ(hello.width, at40.width);
-  EXPECT_EQ(hello.height, at40.height);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.resources ? c.resources : "no resources");
+    test::XvfbServer server("64x720x24", {"-dpi", "144"});
+    ASSERT_TRUE(server.Running());
+    test::ScopedEnv display("DISPLAY", server.Display());
+    if (c.resources) {
+      ASSERT_TRUE(test::SetServerResources(c.resources));
+    }
+    TtfFontService fonts;
+    ASSERT_TRUE(fonts.CreateFont(0, "Arial", 20));
+    const TextExtent hello = fonts.MeasureText(0, "Hello");
+    const TextExtent expected = DirectExtent(*file, c.pixels, "Hello");
+    EXPECT_EQ(hello.width, expected.width);
+    EXPECT_EQ(hello.height, expected.height);
+  }
 }
 
 TEST(TtfFontService, RendersWhiteCoverageOnTransparentBlack) {

@@ -19,7 +19,7 @@ class InstanceGuardTest : public ::testing::Test {
     setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
   }
   void TearDown() override {
-    unlink(PosixInstanceGuard::LockPath(kName).c_str());
+    unlink(PosixInstanceGuard::RuntimeLockPath(kName).c_str());
     rmdir(folder_.c_str());
   }
 
@@ -56,7 +56,7 @@ TEST_F(InstanceGuardTest, SecondHolderIsRefusedUntilTheFirstDies) {
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   EXPECT_TRUE(second.Acquire(kName));
-  EXPECT_EQ(PosixInstanceGuard::LockPath(kName), folder_ + "/Frostlight Screensaver 2.0.lock");
+  EXPECT_EQ(PosixInstanceGuard::RuntimeLockPath(kName), folder_ + "/Frostlight Screensaver 2.0.lock");
 }
 
 TEST_F(InstanceGuardTest, ReleaseLetsAnotherTakeIt) {

@@ -158,17 +158,25 @@ TEST_F(CaptureTest, AnUnreadableWallpaperEndsTheProcessBeforeTheRun) {
   }
 }
 
+// A stored 0 x 0 (config.ini written without a display) captures the desktop's mode.
 TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
   struct Case {
     int background;
     const char* file;
-  } cases[] = {{1, "/data/desktop.bmp"}, {2, "/data/wallpaper.bmp"}};
+    int videow, videoh;
+    std::pair<int, int> written;
+  } cases[] = {{1, "/data/desktop.bmp", 64, 48, {64, 48}},
+               {2, "/data/wallpaper.bmp", 64, 48, {64, 48}},
+               {1, "/data/desktop.bmp", 0, 0, {40, 30}},
+               {2, "/data/wallpaper.bmp", 0, 0, {40, 30}}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.videow));
     StartOver();
     Settings.background = static_cast<std::int8_t>(c.background);
-    Settings.videow = 64;
-    Settings.videoh = 48;
+    Settings.videow = c.videow;
+    Settings.videoh = c.videoh;
     Settings.videod = 24;
+    DesktopMode = {40, 30, 24};
     SetWallpaper(2, 2, {Red, Green, Blue, White}, "0");
     input.Tap(KeyF1);
     std::string duringRun;
@@ -176,10 +184,14 @@ TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
 
     ScreensaverMode();
 
-    ASSERT_FALSE(duringRun.empty()) << c.file;
-    EXPECT_EQ(BmpBits(duringRun), 24) << c.file;
+    ASSERT_FALSE(duringRun.empty());
+    EXPECT_EQ(BmpBits(duringRun), 24);
+    std::optional<Picture> written =
+        DecodeBmp({reinterpret_cast<const std::uint8_t*>(duringRun.data()), duringRun.size()});
+    ASSERT_TRUE(written);
+    EXPECT_EQ(std::make_pair(written->width, written->height), c.written);
     EXPECT_EQ(screen.Log({ScreenOp::LoadSprite}), std::vector<std::string>{std::string("Load 1 ") + c.file + " opaque"});
-    EXPECT_EQ(files.files.count(c.file), 0u) << c.file;
+    EXPECT_EQ(files.files.count(c.file), 0u);
   }
 }
 

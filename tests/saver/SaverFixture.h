@@ -37,6 +37,7 @@ class SaverFixture : public ::testing::Test {
     grabber = {};
     wallpaper = {};
     fonts = {};
+    interruptions = {};
     Sys() = Platform{};
     Sys().files = &files;
     Sys().shell = &shell;
@@ -48,6 +49,7 @@ class SaverFixture : public ::testing::Test {
     Sys().grabber = &grabber;
     Sys().wallpaper = &wallpaper;
     Sys().fonts = &fonts;
+    Sys().interruptions = &interruptions;
 
     BuildTextTable();
     DataFolder = "/data/";
@@ -81,6 +83,7 @@ class SaverFixture : public ::testing::Test {
   FakeScreenGrabber grabber;
   FakeWallpaperSource wallpaper;
   FakeFontService fonts;
+  FakeInterruptions interruptions;
 
  private:
   Platform saved_;

@@ -116,9 +116,10 @@ TEST_F(ScreenRunTest, ExitConditionsFollowTheExitSetting) {
       {"escape: other keys and motion do not end", 2,
        {{{KeyA}, still}, {{}, {300, 300, 2}}, {{KeyEscape}, still}, {{}, still}}, 4, 0, false},
       {"escape: F1 ends as well", 2, {{{KeyF1}, still}, {{}, still}}, 2, 0, true},
-      {"other value: only F1 ends", 7,
-       {{{KeyEscape, KeyA}, still}, {{}, {400, 400, 3}}, {{KeyF1}, still}, {{}, still}}, 4, 0, true},
-      {"F1 and F12 together: only F1 acts", 7, {{{KeyF1, KeyF12}, still}, {{}, still}}, 2, 0, true},
+      // A hand-edited value must not leave F1, which opens a browser, as the only way out.
+      {"other value: reads as mouse motion", 7, {{{KeyEscape, KeyA}, still}, {{}, {51, 0, 0}}}, 2, 0, false},
+      {"negative value: reads as mouse motion", -1, {{{}, {0, 0, 1}}}, 1, 0, false},
+      {"F1 and F12 together: only F1 acts", 1, {{{KeyF1, KeyF12}, still}, {{}, still}}, 2, 0, true},
   };
   for (const Case& c : cases) {
     StartOver();
@@ -134,7 +135,7 @@ TEST_F(ScreenRunTest, ExitConditionsFollowTheExitSetting) {
 }
 
 TEST_F(ScreenRunTest, EachF12ReleaseSavesOneScreenshotNamedByRunClock) {
-  Settings.exiton = 7;
+  Settings.exiton = 2;
   // Frames start at RunClock 0 and each sleeps 5 ms before reading the input.
   input.Step({KeyF12}).Step({KeyF12}).Step({KeyF12}).Step({}).Step({KeyF12}).Step({}).Tap(KeyF1);
 
@@ -152,7 +153,7 @@ TEST_F(ScreenRunTest, AModeTheDisplayRefusesFallsBackToTheDesktopOnce) {
     StartOver();
     Settings.videow = c.width;
     Settings.videoh = c.height;
-    Settings.exiton = 7;
+    Settings.exiton = 2;
     DesktopMode = {640, 480, 24};
     screen.refusedModes = {{1024, 768, 32}};
     input.Tap(KeyF12).Tap(KeyF1);
@@ -223,8 +224,56 @@ TEST_F(ScreenRunTest, ScreensaverModeUndoesItsStepsWhetherOrNotTheRunStarts) {
   }
 }
 
+int endedWith = -1;
+struct ProcessEnded {};
+[[noreturn]] void RecordEnd(int code) {
+  endedWith = code;
+  throw ProcessEnded{};
+}
+
+// A session logging out or a daemon stopping its saver: the run ends at the
+// next frame, everything is undone as after any run, then the process ends with
+// the code the request asks for.
+TEST_F(ScreenRunTest, AnEndRequestFromOutsideEndsTheRunInOrder) {
+  SetExitFunction(RecordEnd);
+  Settings.background = 1;
+  for (int frame = 0; frame < 10; ++frame) input.Step({});
+  screen.onFlip = [&](int flips) {
+    if (flips == 3) interruptions.request = 143;
+  };
+
+  EXPECT_THROW(ScreensaverMode(), ProcessEnded);
+  SetExitFunction(nullptr);
+
+  EXPECT_TRUE(interruptions.catching);
+  EXPECT_EQ(endedWith, 143);
+  EXPECT_EQ(screen.flips, 3);
+  EXPECT_EQ(screen.Log({ScreenOp::Close, ScreenOp::SetScreensaverRunning, ScreenOp::ShowPointer}),
+            (std::vector<std::string>{"ShowPointer 0", "ScreensaverRunning 1", "Close", "ScreensaverRunning 0",
+                                      "ShowPointer 1"}));
+  EXPECT_EQ(files.files.count("/data/desktop.bmp"), 0u);
+}
+
+// The process cannot go on without its display, but the copies of the user's
+// screen and wallpaper must not stay behind.
+TEST_F(ScreenRunTest, ALostDisplayTakesTheCapturesAlong) {
+  Settings.background = 1;
+  files.files["/data/wallpaper.bmp"] = "left by a run that was killed";
+  input.Tap(KeyF1);
+  std::size_t capturesLeft = 99;
+  screen.onFlip = [&](int) {
+    ASSERT_NE(interruptions.displayLost, nullptr);
+    interruptions.displayLost();
+    capturesLeft = files.files.count("/data/desktop.bmp") + files.files.count("/data/wallpaper.bmp");
+  };
+
+  ScreensaverMode();
+
+  EXPECT_EQ(capturesLeft, 0u);
+}
+
 TEST_F(ScreenRunTest, FramesAllocateNothing) {
-  Settings.exiton = 7;
+  Settings.exiton = 2;
   Settings.flakes = 100;
   Settings.wind = 1;
   Settings.foreground = 1;

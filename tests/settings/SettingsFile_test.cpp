@@ -241,13 +241,17 @@ TEST_F(SettingsFile, ALineBreakInATextCannotAddEntriesToTheFile) {
   EXPECT_EQ(reloaded.foregroundtext, "Snow  [Screensaver] flakes = 1");
 }
 
+// Silent towards the user, but the caller learns of it: "-i" must not report
+// a failure as success.
 TEST_F(SettingsFile, AFailedSaveIsSilentAndKeepsFileAndRecord) {
   files.files[kConfigPath] = "[Screensaver]\r\nflakes=100\r\n";
   LoadSettings();
   Settings.flakes = 900;
   const SettingsRecord before = Settings;
   files.failWrites = true;
-  SaveSettings();
+  std::string failure;
+  EXPECT_FALSE(SaveSettings(&failure));
+  EXPECT_EQ(failure, "No space left on device");
   EXPECT_EQ(ConfigFile(), "[Screensaver]\r\nflakes=100\r\n");
   EXPECT_EQ(Settings, before);
   EXPECT_TRUE(boxes.shown.empty());

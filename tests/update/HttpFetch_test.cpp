@@ -15,6 +15,7 @@
 namespace fl {
 namespace {
 
+using test::DroppingListener;
 using test::RefusingPort;
 using test::ScriptedServer;
 using test::ServerStep;
@@ -63,7 +64,7 @@ TEST_F(HttpFetchTest, ReadsTheBodyOfWhatTheServerSends) {
       {"digits and a line end", {{head + "201\r\n"}}, "201"},
       {"leading spaces, long body", {{head + "  2010"}}, "201"},
       {"full stop", {{head + "2.1"}}, "2.1"},
-      {"status is not examined", {{"HTTP/1.0 404 Not Found\r\n\r\n201"}}, "201"},
+      {"an error status is no answer", {{"HTTP/1.0 503 Service Unavailable\r\n\r\n503 Service Unavailable"}}, ""},
       {"LF-only lines", {{"HTTP/1.0 200 OK\nContent-Type: text/plain\n\n201\n"}}, ""},
       {"no end of header", {{"HTTP/1.0 200 OK\r\n201"}}, ""},
       {"nothing at all", {}, ""},
@@ -119,6 +120,18 @@ TEST_F(HttpFetchTest, AServerThatStallsMidResponseIsGivenUpOnWithWhatArrived) {
   EXPECT_EQ(FetchVersionText(UrlOf(server.port()), kUserAgent), "201");
   long waited = MillisecondsSince(start);
   std::printf("stalling server: the fetch returned after %ld ms\n", waited);
+  EXPECT_LT(waited, 15000);
+}
+
+// Without a limit of its own the attempt would last the system's connect
+// time-out, over two minutes.
+TEST_F(HttpFetchTest, AHostThatDropsConnectionAttemptsIsGivenUpOnAfterTenSeconds) {
+  DroppingListener dropping;
+  ASSERT_NE(dropping.port(), 0);
+  auto start = Clock::now();
+  EXPECT_EQ(FetchVersionText(UrlOf(dropping.port()), kUserAgent), "");
+  long waited = MillisecondsSince(start);
+  std::printf("dropping host: the fetch returned after %ld ms\n", waited);
   EXPECT_LT(waited, 15000);
 }
 

@@ -74,10 +74,14 @@ TEST(ResponseVersionText, TakesTheFirstThreeCharactersOfTheTrimmedBody) {
       {head + " 2\r\n\r\n01", "2"},
       {head, ""},
       {head + "   ", ""},
-      {"HTTP/1.0 404 Not Found\r\n\r\n201", "201"},
+      // Only a 200 answer counts; an error page's digits are no version.
+      {"HTTP/1.1 200\r\n\r\n201", "201"},
+      {"HTTP/1.0 404 Not Found\r\n\r\n201", ""},
+      {"HTTP/1.0 503 Service Unavailable\r\nContent-Type: text/plain\r\n\r\n503 Service Unavailable\n", ""},
+      {"HTTP/1.0 2001 Odd\r\n\r\n201", ""},
       {"HTTP/1.0 200 OK\nContent-Type: text/plain\n\n201\n", ""},
       {"HTTP/1.0 200 OK\r\n201", ""},
-      {"\r\n\r\n201", "201"},
+      {"\r\n\r\n201", ""},
       {"", ""},
       // Read up to the first zero byte, like a zero-filled buffer.
       {head + "2\0"s + "01", "2"},

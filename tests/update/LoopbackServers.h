@@ -58,6 +58,22 @@ class RefusingPort {
   int port_ = 0;
 };
 
+// A listener that never accepts, with its queue already full: the system drops
+// further connection attempts, as a firewall or an overloaded host would.
+class DroppingListener {
+ public:
+  DroppingListener();
+  ~DroppingListener();
+  DroppingListener(const DroppingListener&) = delete;
+  DroppingListener& operator=(const DroppingListener&) = delete;
+  int port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  std::vector<int> queued_;
+  int port_ = 0;
+};
+
 // "python3 -m http.server" on 127.0.0.1 and a port of the system's choosing,
 // serving a folder. port() is 0 when it did not come up.
 class PythonHttpServer {

@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -119,6 +121,34 @@ RefusingPort::RefusingPort() { socket_ = BindLoopback(port_); }
 
 RefusingPort::~RefusingPort() {
   if (socket_ >= 0) close(socket_);
+}
+
+DroppingListener::DroppingListener() {
+  listener_ = BindLoopback(port_);
+  if (listener_ < 0 || listen(listener_, 0) != 0) {
+    port_ = 0;
+    return;
+  }
+  // A backlog of 0 still queues one connection; fill the queue until an attempt
+  // no longer completes at once.
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port_));
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (client < 0) break;
+    queued_.push_back(client);
+    if (connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) continue;
+    pollfd entry{client, POLLOUT, 0};
+    if (errno != EINPROGRESS || poll(&entry, 1, 500) == 0) return;  // this one hangs: the queue is full
+  }
+  port_ = 0;  // the queue never filled
+}
+
+DroppingListener::~DroppingListener() {
+  for (int client : queued_) close(client);
+  if (listener_ >= 0) close(listener_);
 }
 
 PythonHttpServer::PythonHttpServer(const std::string& folder) {

@@ -26,6 +26,7 @@ using test::FakeMessageBoxes;
 using test::FakeShell;
 using test::PythonHttpServer;
 using test::RefusingPort;
+using test::ScriptedServer;
 
 const char* const kNoUpdateText = "There is no update of Frostlight Screensaver yet. You're using the most recent version.";
 const char* const kNewUpdateText =
@@ -133,24 +134,33 @@ TEST_F(CheckForUpdateTest, TheSameOrAnOlderVersionSaysNoUpdate) {
 }
 
 TEST_F(CheckForUpdateTest, NoUsableAnswerIsAConnectionProblem) {
+  enum class Vendor { FileServer, Refusing, Scripted };
   struct Case {
     const char* name;
     std::optional<std::string> body;
-    bool serverRuns;
+    Vendor vendor;
+    std::string response;  // what the scripted server answers
   };
   const Case cases[] = {
-      {"error page", std::nullopt, true},
-      {"body without digits", "abc", true},
-      {"zero", "000", true},
-      {"empty file", "", true},
-      {"no server", "201", false},
+      {"error page", std::nullopt, Vendor::FileServer, ""},
+      {"body without digits", "abc", Vendor::FileServer, ""},
+      {"zero", "000", Vendor::FileServer, ""},
+      {"empty file", "", Vendor::FileServer, ""},
+      {"no server", "201", Vendor::Refusing, ""},
+      // Plain-text error pages start with digits of their own.
+      {"plain 503 page", "201", Vendor::Scripted,
+       "HTTP/1.0 503 Service Unavailable\r\nContent-Type: text/plain\r\n\r\n503 Service Unavailable\n"},
+      {"plain 404 page", "201", Vendor::Scripted,
+       "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\n\r\n404 page not found\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     boxes_.shown.clear();
     ServeVersionFile(c.body);
     RefusingPort refusing;
-    UseVendorPort(c.serverRuns ? ServerPort() : refusing.port());
+    ScriptedServer scripted({{c.response}});
+    const int ports[] = {ServerPort(), refusing.port(), scripted.port()};
+    UseVendorPort(ports[static_cast<int>(c.vendor)]);
     CheckForUpdate();
     ExpectOnlyBox("Error", "Internet connection problems!", BoxStyle::Error);
     EXPECT_TRUE(shell_.opened.empty());
