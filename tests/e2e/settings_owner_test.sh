@@ -15,8 +15,12 @@ child=$(xwininfo -children -id "$owner" | awk '/^ +0x/ {print $1; exit}')
 start_settings "/c:$child"
 transient=$(xprop -id "$SETTINGS_WIN" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
 [ $((transient)) = $((owner)) ] || fail "transient for '$transient', not $owner"
+# Modal over its owner, which takes no input meanwhile.
+xprop -id "$SETTINGS_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "not modal"
 click $CANCEL_XY
 expect_settings_end
+# The owner has the focus back.
+[ $(($(xdotool getwindowfocus))) = $((owner)) ] || fail "focus on $(xdotool getwindowfocus), not $owner"
 
 start_settings "/c:0x7fffffff"
 transient=$(xprop -id "$SETTINGS_WIN" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
