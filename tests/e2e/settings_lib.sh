@@ -49,3 +49,6 @@ HOMEPAGE_XY="152 302"
 FEEDBACK_XY="187 302"
 OK_XY="390 302"
 CANCEL_XY="480 302"
+
+# The browse button of the Foreground page's picture, in client coordinates.
+FOREGROUND_BROWSE_XY="483 108"
