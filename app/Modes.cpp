@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dialog/SettingsMode.h"
 #include "dialog/Uninstall.h"
 #include "process/Process.h"
 #include "saver/Preview.h"
@@ -32,15 +33,19 @@ void RunMode(const CommandLine& line) {
     case Mode::WriteConfig:
       WriteConfig();
       break;
+    case Mode::Settings:
+      SettingsMode(SettingsOwner(static_cast<NativeWindow>(line.targetWindow)));
+      break;
+    case Mode::SettingsWithoutOwner:
+      SettingsMode(0);
+      break;
     case Mode::Preview:
       RunPreview(line.targetWindow);
       break;
     case Mode::Uninstall:
-      UninstallMode();  // ends the process
+      UninstallMode();
+      break;
     case Mode::Nothing:
-    case Mode::Settings:
-    case Mode::SettingsWithoutOwner:
-      // The window modes are not part of this build yet: they end at once.
       break;
   }
 }

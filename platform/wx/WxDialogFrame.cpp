@@ -2,11 +2,22 @@
 
 #include <wx/dialog.h>
 #include <wx/font.h>
+#include <wx/notebook.h>
 
 #include "platform/wx/GtkWidgets.h"
 #include "platform/x11/X11NativeWindows.h"
 
 namespace fl {
+namespace {
+
+wxNotebook* FirstNotebook(wxWindow* window) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* book = dynamic_cast<wxNotebook*>(child)) return book;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 wxDialog* MakeDialogFrame(const WindowSpec& spec, X11NativeWindows& x11, std::function<void()> closeAsked) {
   const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxDIALOG_NO_PARENT;
@@ -32,8 +43,24 @@ wxDialog* MakeDialogFrame(const WindowSpec& spec, X11NativeWindows& x11, std::fu
     if (event.CanVeto()) event.Veto();
     closeAsked();
   });
-  // Escape finds no cancel button among ours and asks to close, as the
-  // close box does.
+  // Seen before the focused control: Escape asks to close as the close box
+  // does (the toolkit would look for a button with a stock id, and we have
+  // none), and Ctrl+PageUp/PageDown turn the pages wherever the focus is,
+  // not only inside the notebook.
+  dialog->Bind(wxEVT_CHAR_HOOK, [dialog, closeAsked](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (key == WXK_ESCAPE && !event.HasAnyModifiers()) {
+      closeAsked();
+      return;
+    }
+    if ((key == WXK_PAGEUP || key == WXK_PAGEDOWN) && event.GetModifiers() == wxMOD_CONTROL) {
+      if (wxNotebook* book = FirstNotebook(dialog)) {
+        book->AdvanceSelection(key == WXK_PAGEDOWN);
+        return;
+      }
+    }
+    event.Skip();
+  });
 
   auto* widget = static_cast<GtkWidget*>(dialog->GetHandle());
   gtk::SetFixedFrame(widget, spec.clientWidth, spec.clientHeight);
