@@ -96,7 +96,18 @@ double RunBareSdlLoop(const BareSdlLoopSetup& setup) {
   SDL_Window* window = SDL_CreateWindow("bare loop", SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
                                         SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), setup.width, setup.height,
                                         SDL_WINDOW_FULLSCREEN);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (window && setup.software) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    for (int index = 0; index < SDL_GetNumRenderDrivers() && !renderer; ++index) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRenderDriverInfo(index, &info) == 0 && SDL_strcmp(info.name, "software") == 0) {
+        renderer = SDL_CreateRenderer(window, index, 0);
+      }
+    }
+  } else if (window) {
+    renderer = SDL_CreateRenderer(window, -1, 0);
+  }
   SDL_Texture* backdrop = nullptr;
   SDL_Texture* flakeTexture = nullptr;
   if (renderer) {
@@ -107,6 +118,7 @@ double RunBareSdlLoop(const BareSdlLoopSetup& setup) {
   if (backdrop && flakeTexture) {
     std::vector<Flake> flakes = Scatter(setup);
     for (int frame = 0; frame < setup.warmUpFrames; ++frame) DrawFrame(renderer, backdrop, flakeTexture, flakes, setup);
+    if (setup.started) setup.started();
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < setup.frames; ++frame) DrawFrame(renderer, backdrop, flakeTexture, flakes, setup);
     // Reading a pixel waits for the drawing still in flight.
@@ -114,6 +126,7 @@ double RunBareSdlLoop(const BareSdlLoopSetup& setup) {
     const SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    if (setup.finished) setup.finished();
     result = spent.count() / std::max(1, setup.frames);
   }
   if (flakeTexture) SDL_DestroyTexture(flakeTexture);

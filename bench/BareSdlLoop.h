@@ -1,6 +1,7 @@
 #pragma once
 // The screensaver's frame drawn with SDL calls alone: the floor that the real
 // frame loop is measured against.
+#include <functional>
 
 namespace fl::bench {
 
@@ -12,6 +13,12 @@ struct BareSdlLoopSetup {
   int largestFlake = 17;
   int warmUpFrames = 30;
   int frames = 300;
+  // SDL's software renderer straight into the window, as the program takes
+  // where OpenGL is only a software rasteriser; else SDL's own choice.
+  bool software = false;
+  // Called when the measured frames start and when they are done.
+  std::function<void()> started;
+  std::function<void()> finished;
 };
 
 // Opens a full-screen window at width x height without vsync and draws, per

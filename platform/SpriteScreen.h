@@ -38,6 +38,9 @@ class SpriteScreen {
   virtual bool CopySprite(int source, int id) = 0;
   virtual void RotateSprite(int id, int degrees) = 0;
   virtual void ZoomSprite(int id, int width, int height) = 0;
+  // The sprite will be drawn as squares of up to largestSide pixels: a display
+  // that prepares a picture per size and angle does so now, not during frames.
+  virtual void PrepareSizes(int /*id*/, int /*largestSide*/) {}
   virtual bool SpriteExists(int id) = 0;
   virtual void FreeSprite(int id) = 0;
 

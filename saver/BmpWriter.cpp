@@ -52,16 +52,20 @@ std::string EncodeBmp(const Picture& picture, int bitsPerPixel) {
   PutU32(out, 0);
   PutU32(out, 0);
 
-  const std::size_t padding = static_cast<std::size_t>(rowSize - picture.width * bytesPerPixel);
-  for (int y = picture.height - 1; y >= 0; --y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const std::uint32_t pixel = picture.At(x, y);
-      out.push_back(static_cast<char>(pixel & 0xFF));
-      out.push_back(static_cast<char>((pixel >> 8) & 0xFF));
-      out.push_back(static_cast<char>((pixel >> 16) & 0xFF));
-      if (bitsPerPixel == 32) out.push_back(static_cast<char>(pixel >> 24));
+  // Row by row into the reserved buffer; the padding stays zero.
+  const std::size_t headers = out.size();
+  out.resize(static_cast<std::size_t>(kHeadersSize + imageSize), '\0');
+  const std::size_t step = static_cast<std::size_t>(bytesPerPixel);
+  for (int y = picture.height - 1, row = 0; y >= 0; --y, ++row) {
+    char* target = out.data() + headers + static_cast<std::size_t>(row) * static_cast<std::size_t>(rowSize);
+    const std::uint32_t* source = &picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width)];
+    for (int x = 0; x < picture.width; ++x, target += step) {
+      const std::uint32_t pixel = source[x];
+      target[0] = static_cast<char>(pixel & 0xFF);
+      target[1] = static_cast<char>((pixel >> 8) & 0xFF);
+      target[2] = static_cast<char>((pixel >> 16) & 0xFF);
+      if (step == 4) target[3] = static_cast<char>(pixel >> 24);
     }
-    out.append(padding, '\0');
   }
   return out;
 }

@@ -21,6 +21,8 @@ std::string WallpaperCopyPath() { return DataFolder + "wallpaper.bmp"; }
 
 namespace {
 
+std::optional<Picture> desktopCapture;
+
 void Remove(const std::string& path) {
   if (Sys().files) Sys().files->RemoveFile(path);
 }
@@ -48,7 +50,17 @@ DisplayMode CaptureMode() {
 
 void CaptureDesktop() {
   const DisplayMode mode = CaptureMode();
-  SaveScreenBitmap(DesktopCapturePath(), mode.width, mode.height, mode.depth);
+  desktopCapture = GrabScreen(mode.width, mode.height);
+  // Kept only when the file exists, so that the background is the same either way.
+  if (desktopCapture && !WriteBmpFile(DesktopCapturePath(), *desktopCapture, BmpBitsForDepth(mode.depth))) {
+    desktopCapture.reset();
+  }
+}
+
+std::optional<Picture> TakeDesktopCapture() {
+  std::optional<Picture> taken = std::move(desktopCapture);
+  desktopCapture.reset();
+  return taken;
 }
 
 std::string ReadWallpaperPath() {
@@ -85,7 +97,10 @@ void PrepareWallpaper() {
   WriteBmpFile(WallpaperCopyPath(), *canvas, BmpBitsForDepth(mode.depth));
 }
 
-void RemoveDesktopCapture() { Remove(DesktopCapturePath()); }
+void RemoveDesktopCapture() {
+  desktopCapture.reset();
+  Remove(DesktopCapturePath());
+}
 void RemoveWallpaperCopy() { Remove(WallpaperCopyPath()); }
 
 }  // namespace fl

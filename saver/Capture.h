@@ -2,8 +2,11 @@
 // The background files of a screensaver run: the desktop photographed before the
 // display opens, or the wallpaper rendered at the configured screen size. Both
 // live in DataFolder for the length of one run.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/picture/Picture.h"
 
 namespace fl {
 
@@ -15,6 +18,10 @@ std::string WallpaperCopyPath();
 // Writes DataFolder + "desktop.bmp": what the screen shows, videow x videoh
 // (DesktopMode when those are 0, as the run then falls back to it).
 void CaptureDesktop();
+// The picture the last CaptureDesktop wrote, handed over once: the scene makes
+// its background from memory instead of reading the file back. None when no
+// file was written.
+std::optional<Picture> TakeDesktopCapture();
 
 // The wallpaper file, empty when none is set.
 std::string ReadWallpaperPath();

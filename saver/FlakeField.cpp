@@ -63,6 +63,9 @@ void SetUpFlakeField() {
     screen->CopySprite(FlakeSpriteId, FirstFlakeSpriteId + n);
     screen->RotateSprite(FirstFlakeSpriteId + n, Random(360));
   }
+  // A wobble can take a flake one pixel past flakesize for a frame.
+  const int largest = std::min(Settings.flakesize, std::numeric_limits<int>::max() - 1) + 1;
+  for (int n = 1; n <= count; ++n) screen->PrepareSizes(FirstFlakeSpriteId + n, largest);
   for (Flake& flake : Flakes) {
     flake.x = Random(Settings.videow);
     flake.driftX = 1 - Random(2);

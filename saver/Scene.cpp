@@ -1,12 +1,14 @@
 #include "saver/Scene.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "saver/Capture.h"
 #include "platform/FontService.h"
 #include "platform/Platform.h"
 #include "platform/SpriteScreen.h"
+#include "platform/picture/PictureDrawing.h"
 #include "settings/Settings.h"
 
 namespace fl {
@@ -23,7 +25,14 @@ void SetUpBackground(SpriteScreen& screen) {
       screen.ZoomSprite(BackgroundSpriteId, Settings.videow, Settings.videoh);
       break;
     case 1:
-      screen.LoadSprite(BackgroundSpriteId, DesktopCapturePath(), false);
+      // Straight from the capture when this process made it: reading the file
+      // back costs as much as writing it.
+      if (std::optional<Picture> desktop = TakeDesktopCapture()) {
+        ApplyPictureAlpha(*desktop, false);
+        screen.MakeSprite(BackgroundSpriteId, *desktop);
+      } else {
+        screen.LoadSprite(BackgroundSpriteId, DesktopCapturePath(), false);
+      }
       break;
     case 2:
       screen.LoadSprite(BackgroundSpriteId, WallpaperCopyPath(), false);

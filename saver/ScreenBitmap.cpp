@@ -10,14 +10,20 @@
 
 namespace fl {
 
-void SaveScreenBitmap(const std::string& path, int width, int height, int depth) {
+std::optional<Picture> GrabScreen(int width, int height) {
   std::optional<Picture> picture = CreatePicture(width, height);
-  if (!picture) return;
+  if (!picture) return picture;
   if (Sys().grabber != nullptr && !Sys().grabber->Grab(*picture)) {
     // A grab that failed half-way may have left part of a screen behind.
     std::fill(picture->pixels.begin(), picture->pixels.end(), 0xFF000000u);
   }
-  WriteBmpFile(path, *picture, BmpBitsForDepth(depth));
+  return picture;
+}
+
+void SaveScreenBitmap(const std::string& path, int width, int height, int depth) {
+  if (std::optional<Picture> picture = GrabScreen(width, height)) {
+    WriteBmpFile(path, *picture, BmpBitsForDepth(depth));
+  }
 }
 
 }  // namespace fl

@@ -17,6 +17,7 @@
 #include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "platform/wx/WxWindows.h"
+#include "platform/x11/OpenGlProbe.h"
 #include "platform/x11/X11ChildWindows.h"
 #include "platform/x11/X11ScreenGrabber.h"
 
@@ -64,6 +65,7 @@ void Shutdown() {
 void InstallLinuxPlatform(int argc, char** argv) {
   if (!services) {
     services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
+    services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);
     services->fonts.SetDpi(MeasureVerticalDpi());
   }
   Platform& table = Sys();

@@ -17,8 +17,21 @@ void SdlEvents::Handle(const SDL_Event& event) {
       OnKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEMOTION:
+      // Before the focus the pointer's travel since the window opened is
+      // measured at once when it arrives (StartRelativeMouse).
+      if (relativePending_) break;
       motion_.dx += event.motion.xrel;
       motion_.dy += event.motion.yrel;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        exposed_ = true;
+      }
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && relativePending_) {
+        relativePending_ = false;
+        StartRelativeMouse();
+      }
       break;
     case SDL_MOUSEWHEEL:
       // Away from the user counts positive, whatever the system's scroll setting.
@@ -62,36 +75,40 @@ void SdlEvents::Reset() {
   motion_ = {};
 }
 
+bool SdlEvents::TakeWindowExposed() {
+  const bool exposed = exposed_;
+  exposed_ = false;
+  return exposed;
+}
+
 void SdlEvents::WantRelativeMouse() {
   relativeWanted_ = true;
-  if (window_) StartRelativeMouse();
+  if (window_) StartOrAwaitRelativeMouse();
 }
 
 void SdlEvents::WindowOpened(SDL_Window* window, int pointerX, int pointerY) {
   window_ = window;
   openedX_ = pointerX;
   openedY_ = pointerY;
-  AwaitFocus();
-  if (relativeWanted_) StartRelativeMouse();
+  SDL_RaiseWindow(window_);
+  if (relativeWanted_) StartOrAwaitRelativeMouse();
+}
+
+// Relative motion needs the keyboard focus (SDL recentres the pointer only for
+// a focused window), and SDL's X11 driver reports a gained focus a little
+// late. Instead of holding up the first frame for it, the start waits for the
+// focus event, which a later pump brings.
+void SdlEvents::StartOrAwaitRelativeMouse() {
+  relativePending_ = SDL_GetKeyboardFocus() != window_;
+  if (!relativePending_) StartRelativeMouse();
 }
 
 void SdlEvents::WindowClosing() {
   if (window_ && SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(SDL_FALSE);
   Pump();
   window_ = nullptr;
+  relativePending_ = false;
   Reset();
-}
-
-// Relative motion needs the keyboard focus (SDL recentres the pointer only for
-// a focused window), and SDL's X11 driver reports a gained focus a little
-// late; a new window asks for it and waits briefly.
-void SdlEvents::AwaitFocus() {
-  constexpr int kPolls = 200;  // of 5 ms
-  SDL_RaiseWindow(window_);
-  for (int poll = 0; poll < kPolls && SDL_GetKeyboardFocus() != window_; ++poll) {
-    SDL_Delay(5);
-    Pump();
-  }
 }
 
 // SDL's relative mode keeps the pointer at the window's centre and reports how

@@ -31,10 +31,13 @@ class SdlEvents {
   // pointerX, pointerY: where the system pointer stood before the window was
   // made, so that motion while it opens counts too.
   void WindowOpened(SDL_Window* window, int pointerX, int pointerY);
+  // Whether the window lost its content (uncovered, shown again) since the
+  // last call.
+  bool TakeWindowExposed();
   void WindowClosing();
 
  private:
-  void AwaitFocus();
+  void StartOrAwaitRelativeMouse();
   void StartRelativeMouse();
   void OnKey(SDL_Scancode scancode, bool down);
 
@@ -44,6 +47,8 @@ class SdlEvents {
   MouseMotion motion_;
   SDL_Window* window_ = nullptr;
   bool relativeWanted_ = false;
+  bool relativePending_ = false;  // until the window has the focus
+  bool exposed_ = false;
   int openedX_ = 0;
   int openedY_ = 0;
 };

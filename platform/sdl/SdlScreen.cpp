@@ -1,7 +1,11 @@
 #include "platform/sdl/SdlScreen.h"
 
+#include <cstring>
 #include <optional>
+#include <thread>
 #include <vector>
+
+#include <SDL2/SDL_syswm.h>
 
 #include "platform/sdl/ModeChoice.h"
 #include "platform/sdl/SdlDisplays.h"
@@ -67,14 +71,53 @@ bool SdlScreen::Open(int width, int height, int depth, const std::string& title)
     Close();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
+  renderer_ = CreateRenderer();
   if (!renderer_) {
     Close();
     return false;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  software_ = std::strcmp(info.name ? info.name : "", "software") == 0;
+  SDL_DisplayMode shown{};
+  SDL_GetWindowDisplayMode(window_, &shown);
+  // SDL's software renderer never waits for the retrace on X11.
+  pacer_.Start(shown.refresh_rate, !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
   events_.WindowOpened(window_, pointerX_, pointerY_);
   ApplyPointer();
   return true;
+}
+
+bool SdlScreen::WantSoftwareRenderer() {
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (named && *named) return SDL_strcasecmp(named, "software") == 0;
+  if (!softwareCheck_) return false;
+  if (softwareOpenGl_ < 0) {
+    // The window's own connection: a new one costs round trips to the server.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    void* display = nullptr;
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) display = info.info.x11.display;
+    softwareOpenGl_ = softwareCheck_(display) ? 1 : 0;
+  }
+  return softwareOpenGl_ == 1;
+}
+
+SDL_Renderer* SdlScreen::CreateRenderer() {
+  const Uint32 flags = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!WantSoftwareRenderer()) return SDL_CreateRenderer(window_, -1, flags);
+  // Straight into the window's shared-memory image, not through OpenGL (an
+  // SDL_FRAMEBUFFER_ACCELERATION from the user still wins).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (named && *named) return SDL_CreateRenderer(window_, -1, flags);
+  for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0) {
+      if (SDL_Renderer* made = SDL_CreateRenderer(window_, index, flags)) return made;
+    }
+  }
+  return SDL_CreateRenderer(window_, -1, flags);
 }
 
 bool SdlScreen::ShowFullScreen(int width, int height, int depth, const std::string& title) {
@@ -101,19 +144,89 @@ void SdlScreen::Close() {
   // Destroying the full-screen window gives the display back its desktop mode.
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+  software_ = false;
+  pendingClear_.reset();
+  record_.Begin();
+  record_.Forget();
+  recordDrawn_ = false;
   if (pointerSaved_) SDL_WarpMouseGlobal(pointerX_, pointerY_);
   pointerSaved_ = false;
 }
 
 void SdlScreen::Clear(std::uint32_t colour) {
   if (!renderer_) return;
+  // Held back until something else is drawn: a full-screen opaque picture
+  // drawn first makes it needless.
+  pendingClear_ = colour;
+}
+
+void SdlScreen::ApplyPendingClear() {
+  if (!pendingClear_ || !renderer_) return;
+  const std::uint32_t colour = *pendingClear_;
+  pendingClear_.reset();
+  if (software_) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    record_.AddClear(colour, width, height);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 8),
                          static_cast<Uint8>(colour >> 16), 255);
   SDL_RenderClear(renderer_);
 }
 
+void SdlScreen::Draw(SdlFrameRecord::Op::Kind kind, const SdlSprite& sprite, int x, int y, int opacity) {
+  if (software_) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    record_.AddDraw(kind, sprite, x, y, opacity, scaleMode_, width, height);
+  } else if (kind == SdlFrameRecord::Op::Kind::Opaque) {
+    DrawOpaque(renderer_, sprite, x, y, scaleMode_);
+  } else {
+    DrawBlended(renderer_, sprite, x, y, opacity);
+  }
+}
+
+SDL_Renderer* SdlScreen::Renderer() {
+  ApplyPendingClear();
+  if (software_ && renderer_ && !recordDrawn_) {
+    record_.DrawAll(renderer_);
+    recordDrawn_ = true;
+  }
+  return renderer_;
+}
+
+void SdlScreen::Present() {
+  ApplyPendingClear();
+  if (!software_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // Now and then, and whenever the window lost its content, all of it.
+  constexpr int kWholeEvery = 300;
+  if (events_.TakeWindowExposed() || ++framesSinceWhole_ >= kWholeEvery) record_.Forget();
+  if (recordDrawn_ || !record_.DrawAndShowChanges(renderer_, window_)) {
+    if (!recordDrawn_) record_.DrawAll(renderer_);
+    SDL_RenderPresent(renderer_);
+    record_.Shown();
+    framesSinceWhole_ = 0;
+  }
+  record_.Begin();
+  recordDrawn_ = false;
+}
+
+bool SdlScreen::CoversOutput(const SdlSprite& sprite, int x, int y) const {
+  int width = 0, height = 0;
+  if (sprite.angle % 360 != 0 || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  return x <= 0 && y <= 0 && static_cast<long>(x) + sprite.width >= width &&
+         static_cast<long>(y) + sprite.height >= height;
+}
+
 void SdlScreen::Flip() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (renderer_) {
+    Present();
+    if (vsync_) std::this_thread::sleep_for(pacer_.AfterPresent(FramePacer::Clock::now()));
+  }
   events_.Pump();
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <optional>
+
 #include "platform/SpriteScreen.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlFrameRecord.h"
 #include "platform/sdl/SdlSprites.h"
 
 namespace fl {
@@ -30,6 +34,7 @@ class SdlScreen : public SpriteScreen {
   bool CopySprite(int source, int id) override;
   void RotateSprite(int id, int degrees) override;
   void ZoomSprite(int id, int width, int height) override;
+  void PrepareSizes(int id, int largestSide) override;
   bool SpriteExists(int id) override;
   void FreeSprite(int id) override;
   void DrawSprite(int id, int x, int y) override;
@@ -38,22 +43,51 @@ class SdlScreen : public SpriteScreen {
   // Presentation waits for the retrace unless turned off (benchmarks); takes
   // effect at the next Open.
   void SetVsync(bool on) { vsync_ = on; }
+  // Tells whether OpenGL here is only a software rasteriser (or missing); then
+  // SDL's software renderer draws straight into the window, which costs a
+  // fraction of a rasteriser's time. Asked once, at the first Open, unless
+  // SDL_RENDER_DRIVER names a renderer, with the window's X display (null
+  // when not on X11). Without it SDL chooses.
+  void SetSoftwareOpenGlCheck(bool (*check)(void* x11Display)) { softwareCheck_ = check; }
+  // Whether the open display draws with SDL's software renderer.
+  bool SoftwareRenderer() const { return software_; }
   // Closes the display and lets go of SDL video.
   void Shutdown();
 
   // For tests and tools: the open window and renderer (null while closed), and
   // how many sprites share the texture of sprite id (0 when it holds nothing).
   SDL_Window* Window() const { return window_; }
-  SDL_Renderer* Renderer() const { return renderer_; }
+  // The renderer, with any held-back clear carried out, so that what it holds
+  // is what the next present would show.
+  SDL_Renderer* Renderer();
   long SpriteTextureUsers(int id) const;
 
  private:
   bool ShowFullScreen(int width, int height, int depth, const std::string& title);
+  SDL_Renderer* CreateRenderer();
+  void ApplyPendingClear();
+  void Present();
+  // Draws now, or on the software renderer records the draw for Flip.
+  void Draw(SdlFrameRecord::Op::Kind kind, const SdlSprite& sprite, int x, int y, int opacity);
+  bool CoversOutput(const SdlSprite& sprite, int x, int y) const;
+  // Scales a sprite with a texture of its own once, so that it is drawn pixel
+  // for pixel from then on.
+  void BakeSize(SdlSprite& sprite);
+  bool WantSoftwareRenderer();
   void ApplyPointer();
   void ApplyScreensaverRunning();
 
   SdlEvents& events_;
   bool vsync_;
+  bool (*softwareCheck_)(void*) = nullptr;
+  int softwareOpenGl_ = -1;  // the check's answer; -1 before it was asked
+  bool software_ = false;
+  FramePacer pacer_;
+  std::optional<std::uint32_t> pendingClear_;
+  // The software renderer's frames, drawn at Flip where they changed.
+  SdlFrameRecord record_;
+  bool recordDrawn_ = false;  // drawn in full already, for reading back
+  int framesSinceWhole_ = 0;
   bool videoStarted_ = false;
   bool pointerShown_ = true;
   bool screensaverRunning_ = false;

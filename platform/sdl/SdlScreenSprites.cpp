@@ -1,4 +1,5 @@
 // The sprite operations of SdlScreen.
+#include <algorithm>
 #include <optional>
 
 #include "platform/picture/PictureDecoder.h"
@@ -29,7 +30,9 @@ bool SdlScreen::LoadSpriteFromBytes(int id, std::span<const std::uint8_t> bytes,
 
 bool SdlScreen::MakeSprite(int id, const Picture& picture) {
   if (!SdlSpriteTable::IdAllowed(id)) return false;
-  SdlSprite sprite{UploadPicture(renderer_, picture, scaleMode_), picture.width, picture.height, 0};
+  SdlSprite sprite{UploadPicture(renderer_, picture, scaleMode_), picture.width, picture.height, 0,
+                   picture.width, picture.height, nullptr};
+  if (software_ && SdlTurnedSprites::Suits(picture)) sprite.turned = std::make_shared<SdlTurnedSprites>(picture);
   return sprites_.Put(id, std::move(sprite));
 }
 
@@ -43,7 +46,45 @@ void SdlScreen::ZoomSprite(int id, int width, int height) {
   if (SdlSprite* sprite = sprites_.Find(id)) {
     sprite->width = width;
     sprite->height = height;
+    BakeSize(*sprite);
   }
+}
+
+void SdlScreen::PrepareSizes(int id, int largestSide) {
+  const SdlSprite* sprite = sprites_.Find(id);
+  if (!sprite || !sprite->turned || !renderer_ || sprite->angle % 360 == 0) return;
+  const int largest = std::min(largestSide, SdlTurnedSprites::kLargestSide);
+  for (int side = 1; side <= largest; ++side) sprite->turned->Get(renderer_, side, side, sprite->angle);
+}
+
+void SdlScreen::BakeSize(SdlSprite& sprite) {
+  // Only a picture stretched over the whole screen is worth it (a stretched
+  // background is drawn every frame and is the largest draw of all); shared
+  // textures keep their size for the other sprites.
+  int outputWidth = 0, outputHeight = 0;
+  if (!renderer_ || sprite.texture.use_count() != 1 || sprite.angle % 360 != 0 || DrawnOneToOne(sprite) ||
+      SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0 || sprite.width < outputWidth ||
+      sprite.height < outputHeight || !SDL_RenderTargetSupported(renderer_)) {
+    return;
+  }
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        sprite.width, sprite.height);
+  if (!made) return;
+  std::shared_ptr<SDL_Texture> baked(made, SDL_DestroyTexture);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(sprite.texture.get(), &blend);
+  SDL_SetTextureBlendMode(sprite.texture.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(sprite.texture.get(), scaleMode_);
+  const bool drawn = SDL_SetRenderTarget(renderer_, made) == 0 &&
+                     SDL_RenderCopy(renderer_, sprite.texture.get(), nullptr, nullptr) == 0;
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(sprite.texture.get(), blend);
+  if (!drawn) return;
+  SDL_SetTextureBlendMode(made, blend);
+  sprite.texture = std::move(baked);
+  sprite.textureWidth = sprite.width;
+  sprite.textureHeight = sprite.height;
 }
 
 bool SdlScreen::SpriteExists(int id) { return sprites_.Find(id) != nullptr; }
@@ -52,19 +93,26 @@ void SdlScreen::FreeSprite(int id) { sprites_.Free(id); }
 
 void SdlScreen::DrawSprite(int id, int x, int y) {
   if (const SdlSprite* sprite = sprites_.Find(id); sprite && renderer_) {
-    DrawOpaque(renderer_, *sprite, x, y);
+    if (CoversOutput(*sprite, x, y)) {
+      pendingClear_.reset();  // every pixel is replaced anyway
+    } else {
+      ApplyPendingClear();
+    }
+    Draw(SdlFrameRecord::Op::Kind::Opaque, *sprite, x, y, 255);
   }
 }
 
 void SdlScreen::DrawSpriteBlended(int id, int x, int y, int opacity) {
   if (const SdlSprite* sprite = sprites_.Find(id); sprite && renderer_) {
-    DrawBlended(renderer_, *sprite, x, y, opacity);
+    ApplyPendingClear();
+    // Nothing to see at opacity 0.
+    if (opacity > 0) Draw(SdlFrameRecord::Op::Kind::Blended, *sprite, x, y, opacity);
   }
 }
 
 long SdlScreen::SpriteTextureUsers(int id) const {
   const SdlSprite* sprite = sprites_.Find(id);
-  return sprite ? sprite->texture.use_count() : 0;
+  return sprite ? sprites_.Users(sprite->texture.get()) : 0;
 }
 
 }  // namespace fl

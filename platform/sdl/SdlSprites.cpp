@@ -36,6 +36,11 @@ void SdlSpriteTable::Free(int id) {
 
 void SdlSpriteTable::Clear() { sprites_.clear(); }
 
+long SdlSpriteTable::Users(const SDL_Texture* texture) const {
+  return std::count_if(sprites_.begin(), sprites_.end(),
+                       [texture](const SdlSprite& sprite) { return sprite.texture.get() == texture; });
+}
+
 void SdlSpriteTable::SetScaleMode(SDL_ScaleMode mode) {
   for (const SdlSprite& sprite : sprites_) {
     if (sprite.texture) SDL_SetTextureScaleMode(sprite.texture.get(), mode);
@@ -60,16 +65,44 @@ void Draw(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, SDL_Ble
   }
 }
 
+// A pre-turned picture as an unscaled copy; false when there is none.
+bool DrawTurned(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, Uint8 alpha) {
+  if (!sprite.turned || sprite.angle % 360 == 0) return false;
+  const SdlTurnedSprites::Turned* turned = sprite.turned->Get(renderer, sprite.width, sprite.height, sprite.angle);
+  if (!turned) return false;
+  SDL_Texture* texture = turned->texture.get();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, alpha);
+  const SDL_Rect target{x - turned->pad, y - turned->pad, turned->width, turned->height};
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
+  return true;
+}
+
 }  // namespace
 
-void DrawOpaque(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y) {
+bool DrawnOneToOne(const SdlSprite& sprite) {
+  return sprite.angle % 360 == 0 && sprite.width == sprite.textureWidth && sprite.height == sprite.textureHeight;
+}
+
+void DrawOpaque(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, SDL_ScaleMode scaled) {
+  // Pixel for pixel, a filter only costs time (a full-screen background is
+  // the largest draw of a frame). Opaque sprites here are not shared with
+  // scaled draws, so the texture's mode can follow the sprite.
+  const SDL_ScaleMode wanted = DrawnOneToOne(sprite) ? SDL_ScaleModeNearest : scaled;
+  SDL_ScaleMode current = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(sprite.texture.get(), &current) == 0 && current != wanted) {
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(sprite.texture.get(), wanted);
+  }
   Draw(renderer, sprite, x, y, SDL_BLENDMODE_NONE, 255);
 }
 
 void DrawBlended(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, int opacity) {
   // Nothing to see at opacity 0; skipping it saves a draw per invisible flake.
   if (opacity <= 0) return;
-  Draw(renderer, sprite, x, y, SDL_BLENDMODE_BLEND, static_cast<Uint8>(std::min(opacity, 255)));
+  const auto alpha = static_cast<Uint8>(std::min(opacity, 255));
+  if (DrawTurned(renderer, sprite, x, y, alpha)) return;
+  Draw(renderer, sprite, x, y, SDL_BLENDMODE_BLEND, alpha);
 }
 
 }  // namespace fl

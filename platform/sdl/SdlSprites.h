@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sdl/SdlTurnedSprites.h"
+
 namespace fl {
 
 // A sprite: a texture, possibly shared with other sprites, drawn at its own
@@ -13,6 +15,11 @@ struct SdlSprite {
   int width = 0;
   int height = 0;
   int angle = 0;  // whole degrees, clockwise about the centre
+  int textureWidth = 0;
+  int textureHeight = 0;
+  // Pre-turned pictures, shared with the copies; only on renderers whose own
+  // rotation is slow.
+  std::shared_ptr<SdlTurnedSprites> turned;
 };
 
 // Sprites by id. Ids index a vector, so that a frame's thousands of lookups
@@ -31,6 +38,8 @@ class SdlSpriteTable {
   SdlSprite* Find(int id);
   const SdlSprite* Find(int id) const;
   void Free(int id);
+  // How many sprites hold this texture.
+  long Users(const SDL_Texture* texture) const;
   void Clear();
   // Every texture in use, once per sprite that holds it.
   void SetScaleMode(SDL_ScaleMode mode);
@@ -39,10 +48,13 @@ class SdlSpriteTable {
   std::vector<SdlSprite> sprites_;
 };
 
-// Draws replace what is below (no blending), scaled to the sprite's size,
-// rotated about the centre of the drawn rectangle, clipped to the target.
-void DrawOpaque(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y);
+// Draws replace what is below (no blending), scaled to the sprite's size with
+// the filter `scaled`, rotated about the centre of the drawn rectangle, clipped
+// to the target.
+void DrawOpaque(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, SDL_ScaleMode scaled);
 // Blends by the texture's alpha times opacity / 255 (opacity 0..255).
 void DrawBlended(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, int opacity);
+// Whether the sprite is drawn pixel for pixel: its own size, not turned.
+bool DrawnOneToOne(const SdlSprite& sprite);
 
 }  // namespace fl

@@ -160,15 +160,18 @@ TEST_F(CaptureTest, AnUnreadableWallpaperEndsTheProcessBeforeTheRun) {
 
 // A stored 0 x 0 (config.ini written without a display) captures the desktop's mode.
 TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
+  // The desktop capture reaches the background from memory, the wallpaper copy
+  // through its file; both files exist during the run only.
   struct Case {
     int background;
     const char* file;
     int videow, videoh;
     std::pair<int, int> written;
-  } cases[] = {{1, "/data/desktop.bmp", 64, 48, {64, 48}},
-               {2, "/data/wallpaper.bmp", 64, 48, {64, 48}},
-               {1, "/data/desktop.bmp", 0, 0, {40, 30}},
-               {2, "/data/wallpaper.bmp", 0, 0, {40, 30}}};
+    const char* sprite;
+  } cases[] = {{1, "/data/desktop.bmp", 64, 48, {64, 48}, "Make 1 64x48"},
+               {2, "/data/wallpaper.bmp", 64, 48, {64, 48}, "Load 1 /data/wallpaper.bmp opaque"},
+               {1, "/data/desktop.bmp", 0, 0, {40, 30}, "Make 1 40x30"},
+               {2, "/data/wallpaper.bmp", 0, 0, {40, 30}, "Load 1 /data/wallpaper.bmp opaque"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.videow));
     StartOver();
@@ -190,9 +193,31 @@ TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
         DecodeBmp({reinterpret_cast<const std::uint8_t*>(duringRun.data()), duringRun.size()});
     ASSERT_TRUE(written);
     EXPECT_EQ(std::make_pair(written->width, written->height), c.written);
-    EXPECT_EQ(screen.Log({ScreenOp::LoadSprite}), std::vector<std::string>{std::string("Load 1 ") + c.file + " opaque"});
+    EXPECT_EQ(screen.Log({ScreenOp::LoadSprite, ScreenOp::MakeSprite}), std::vector<std::string>{c.sprite});
     EXPECT_EQ(files.files.count(c.file), 0u);
   }
+}
+
+TEST_F(CaptureTest, TheDesktopFromMemoryIsTheFilesPicture) {
+  Settings.background = 1;
+  Settings.videow = 4;
+  Settings.videoh = 2;
+  grabber.colour = 0xFF102030u;
+  input.Tap(KeyF1);
+  ScreensaverMode();
+  ASSERT_EQ(screen.madePictures.count(1), 1u);
+  EXPECT_EQ(screen.madePictures[1].pixels, std::vector<std::uint32_t>(8, 0xFF102030u));
+
+  // Without the file the background is what a missing file gives: a failed
+  // load, and black.
+  StartOver();
+  Settings.background = 1;
+  files.failWrites = true;
+  input.Tap(KeyF1);
+  ScreensaverMode();
+  EXPECT_EQ(screen.Log({ScreenOp::LoadSprite, ScreenOp::MakeSprite}),
+            std::vector<std::string>{"Load 1 /data/desktop.bmp opaque"});
+  EXPECT_FALSE(screen.SpriteExists(1));
 }
 
 }  // namespace

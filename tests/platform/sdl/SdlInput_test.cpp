@@ -75,12 +75,19 @@ TEST_F(SdlInputTest, RelativeAndAbsolutePointerMovesReadAsMotion) {
   EXPECT_EQ(start.dx, 0);
   EXPECT_EQ(start.dy, 0);
 
+  // Motion counts from the first frame on, before the window has the focus too.
   ASSERT_TRUE(Xdotool("mousemove_relative -- 60 0"));
   MouseMotion moved = ReadMotion(sdl.input);
   EXPECT_EQ(moved.dx, 60);
   EXPECT_EQ(moved.dy, 0);
 
-  // The pointer sits at the centre again; an absolute move counts from there.
+  // With the focus comes relative motion: the pointer is held at the centre,
+  // and an absolute move counts from there.
+  for (int poll = 0; poll < kPolls && !SDL_GetRelativeMouseMode(); ++poll) {
+    sdl.input.ReadMouse();
+    SDL_Delay(5);
+  }
+  ASSERT_TRUE(SDL_GetRelativeMouseMode());
   ASSERT_TRUE(Xdotool("mousemove 10 10"));
   moved = ReadMotion(sdl.input);
   EXPECT_EQ(moved.dx, 10 - test::kScreenWidth / 2);

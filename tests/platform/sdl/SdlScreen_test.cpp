@@ -1,7 +1,10 @@
 // The display, the sprites and what they draw, read back from the renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "SdlTestSupport.h"
@@ -93,18 +96,59 @@ TEST_F(SdlDisplayTest, PointerAndBlankingWishesOutliveTheVideoStart) {
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
-// Sprites on an open 640 x 480 display, cleared to black.
-class SdlSpriteTest : public SdlDisplayTest {
+bool Yes(void*) { return true; }
+bool No(void*) { return false; }
+int checks = 0;
+bool CountedYes(void*) {
+  ++checks;
+  return true;
+}
+
+TEST_F(SdlDisplayTest, RendererFollowsTheOpenGlCheckUnlessTheEnvironmentNamesOne) {
+  struct Case {
+    bool (*check)(void*);
+    std::optional<std::string> named;
+    const char* renderer;
+  } cases[] = {
+      {&Yes, std::nullopt, "software"},
+      {&No, std::nullopt, "opengl"},
+      {nullptr, std::nullopt, "opengl"},  // no check: SDL's own choice
+      {&Yes, "opengl", "opengl"},
+      {&No, "software", "software"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.renderer) + " " + c.named.value_or("-"));
+    test::ScopedEnv named("SDL_RENDER_DRIVER", c.named);
+    SdlBackend backend;
+    backend.screen.SetSoftwareOpenGlCheck(c.check);
+    ASSERT_TRUE(backend.screen.Open(640, 480, 32, "x"));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(backend.screen.Renderer(), &info);
+    EXPECT_STREQ(info.name, c.renderer);
+    EXPECT_EQ(backend.screen.SoftwareRenderer(), std::string(c.renderer) == "software");
+  }
+  // Asked once per screen, not at every open.
+  SdlBackend backend;
+  backend.screen.SetSoftwareOpenGlCheck(&CountedYes);
+  ASSERT_TRUE(backend.screen.Open(640, 480, 32, "x"));
+  ASSERT_TRUE(backend.screen.Open(640, 480, 32, "x"));
+  EXPECT_EQ(checks, 1);
+}
+
+// Sprites on an open 640 x 480 display, cleared to black, drawn by SDL's
+// choice of renderer and by its software renderer.
+class SdlSpriteTest : public SdlDisplayTest, public testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     SdlDisplayTest::SetUp();
+    sdl.screen.SetSoftwareOpenGlCheck(GetParam() ? &Yes : &No);
     ASSERT_TRUE(sdl.screen.Open(kScreenWidth, kScreenHeight, 32, "sprites"));
     sdl.screen.Clear(0);
   }
   Frame Drawn() { return Frame(sdl.screen.Renderer()); }
 };
 
-TEST_F(SdlSpriteTest, CopiesShareOneTextureAndKeepTheirOwnShape) {
+TEST_P(SdlSpriteTest, CopiesShareOneTextureAndKeepTheirOwnShape) {
   ASSERT_TRUE(sdl.screen.MakeSprite(5, SolidPicture(16, 16, kRed)));
   sdl.screen.RotateSprite(5, 30);
   for (int id = 101; id <= 2100; ++id) ASSERT_TRUE(sdl.screen.CopySprite(5, id));
@@ -133,7 +177,7 @@ TEST_F(SdlSpriteTest, CopiesShareOneTextureAndKeepTheirOwnShape) {
   EXPECT_FALSE(sdl.screen.MakeSprite(9, Picture{}));
 }
 
-TEST_F(SdlSpriteTest, OpaqueDrawsLandAtTheirPlaceSizeAndAngle) {
+TEST_P(SdlSpriteTest, OpaqueDrawsLandAtTheirPlaceSizeAndAngle) {
   // Half-transparent pixels: an opaque draw ignores their alpha.
   ASSERT_TRUE(sdl.screen.MakeSprite(1, SolidPicture(8, 8, 0x40FF0000u)));
   sdl.screen.ZoomSprite(1, 40, 10);
@@ -161,7 +205,7 @@ TEST_F(SdlSpriteTest, OpaqueDrawsLandAtTheirPlaceSizeAndAngle) {
   EXPECT_EQ(frame.At(5, 5), 0u);
 }
 
-TEST_F(SdlSpriteTest, BlendedDrawsMultiplyAlphaByOpacity) {
+TEST_P(SdlSpriteTest, BlendedDrawsMultiplyAlphaByOpacity) {
   ASSERT_TRUE(sdl.screen.MakeSprite(1, SolidPicture(10, 10, kRed)));
   ASSERT_TRUE(sdl.screen.MakeSprite(2, SolidPicture(10, 10, 0x80FF0000u)));
   ASSERT_TRUE(sdl.screen.MakeSprite(3, SolidPicture(10, 10, 0x00FF0000u)));
@@ -185,7 +229,7 @@ TEST_F(SdlSpriteTest, BlendedDrawsMultiplyAlphaByOpacity) {
   EXPECT_EQ(frame.At(125, 5), 0x00FF00u);
 }
 
-TEST_F(SdlSpriteTest, SmoothingFiltersSpritesMadeBeforeAndAfter) {
+TEST_P(SdlSpriteTest, SmoothingFiltersSpritesMadeBeforeAndAfter) {
   // Black | white, stretched 50 times: a linear filter leaves greys between.
   Picture edge = SolidPicture(2, 1, 0xFF000000u);
   edge.pixels[1] = 0xFFFFFFFFu;
@@ -218,7 +262,7 @@ std::vector<std::uint8_t> BlackRedBmp() {
   return bytes;
 }
 
-TEST_F(SdlSpriteTest, PictureFilesBecomeSpritesWithBlackAsTheirKey) {
+TEST_P(SdlSpriteTest, PictureFilesBecomeSpritesWithBlackAsTheirKey) {
   const std::vector<std::uint8_t> bmp = BlackRedBmp();
   ASSERT_TRUE(sdl.screen.LoadSpriteFromBytes(6, bmp, true));
   sdl.screen.ZoomSprite(6, 20, 10);
@@ -248,7 +292,7 @@ TEST_F(SdlSpriteTest, PictureFilesBecomeSpritesWithBlackAsTheirKey) {
   EXPECT_EQ(frame.At(1, 20), 0xFF0000u);
 }
 
-TEST_F(SdlSpriteTest, ClosingFreesEverySprite) {
+TEST_P(SdlSpriteTest, ClosingFreesEverySprite) {
   ASSERT_TRUE(sdl.screen.MakeSprite(1, SolidPicture(4, 4, kRed)));
   sdl.screen.Close();
   EXPECT_FALSE(sdl.screen.SpriteExists(1));
@@ -258,6 +302,118 @@ TEST_F(SdlSpriteTest, ClosingFreesEverySprite) {
   sdl.screen.Clear(0);
   sdl.screen.Flip();
 }
+
+TEST_P(SdlSpriteTest, AFullScreenOpaquePictureReplacesTheClear) {
+  // A stretched picture is scaled once when zoomed to the screen; it must look
+  // as if scaled at every draw. Sprite 3 shares its texture, so 2 stays unbaked.
+  Picture ramp = SolidPicture(4, 3, 0xFF000000u);
+  for (int i = 0; i < 12; ++i) ramp.pixels[static_cast<std::size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x151020);
+  sdl.screen.SetSmoothing(true);
+  ASSERT_TRUE(sdl.screen.MakeSprite(1, ramp));
+  ASSERT_TRUE(sdl.screen.MakeSprite(2, ramp));
+  ASSERT_TRUE(sdl.screen.CopySprite(2, 3));
+  sdl.screen.ZoomSprite(1, kScreenWidth, kScreenHeight);
+  sdl.screen.ZoomSprite(2, kScreenWidth, kScreenHeight);
+
+  sdl.screen.Clear(0x0000FFu);
+  sdl.screen.DrawSprite(1, 0, 0);
+  const Frame once = Drawn();
+  sdl.screen.Flip();
+  sdl.screen.Clear(0x0000FFu);
+  sdl.screen.DrawSprite(2, 0, 0);
+  const Frame every = Drawn();
+  int worst = 0;
+  for (int y = 0; y < kScreenHeight; y += 7) {
+    for (int x = 0; x < kScreenWidth; x += 7) {
+      for (int shift = 0; shift < 24; shift += 8) {
+        worst = std::max(worst, std::abs(static_cast<int>((once.At(x, y) >> shift) & 0xFF) -
+                                         static_cast<int>((every.At(x, y) >> shift) & 0xFF)));
+      }
+    }
+  }
+  EXPECT_LE(worst, 2);
+
+  // Where the picture leaves part of the screen, the clear shows there.
+  sdl.screen.Flip();
+  sdl.screen.Clear(0x0000FFu);
+  ASSERT_TRUE(sdl.screen.MakeSprite(4, SolidPicture(kScreenWidth - 1, kScreenHeight, 0xFF00FF00u)));
+  sdl.screen.DrawSprite(4, 1, 0);
+  const Frame part = Drawn();
+  EXPECT_EQ(part.At(0, 100), 0xFF0000u);
+  EXPECT_EQ(part.At(1, 100), 0x00FF00u);
+}
+
+// A picture with detail in every corner and soft edges, so that a wrong
+// angle, place or filter shows.
+Picture Flake() {
+  Picture flake = SolidPicture(16, 16, 0);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const double dx = x - 7.5, dy = y - 7.5;
+      const double edge = std::clamp(7.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+      const auto alpha = static_cast<std::uint32_t>(edge * (x < 8 ? 255 : 160));
+      const std::uint32_t colour = y < 5 ? 0xFF4040u : (x < 6 ? 0x40FF40u : 0xFFFFFFu);
+      flake.pixels[static_cast<std::size_t>(y * 16 + x)] = (alpha << 24) | colour;
+    }
+  }
+  flake.hasTransparency = true;
+  return flake;
+}
+
+// Flakes at many sizes and angles, each in a cell of its own over grey.
+Frame DrawnFlakes(bool software) {
+  SdlBackend backend;
+  backend.screen.SetSoftwareOpenGlCheck(software ? &Yes : &No);
+  EXPECT_TRUE(backend.screen.Open(kScreenWidth, kScreenHeight, 32, "flakes"));
+  backend.screen.SetSmoothing(true);
+  EXPECT_TRUE(backend.screen.MakeSprite(5, Flake()));
+  backend.screen.Clear(0x606060u);
+  int id = 100;
+  int y = 10;
+  for (int size : {3, 9, 17, 33, 50}) {
+    int x = 10;
+    for (int angle : {0, 1, 17, 45, 90, 133, 180, 271, 359}) {
+      backend.screen.CopySprite(5, ++id);
+      backend.screen.RotateSprite(id, angle);
+      backend.screen.ZoomSprite(id, size, size);
+      backend.screen.DrawSpriteBlended(id, x, y, size == 17 ? 255 : 200);
+      x += 70;
+    }
+    y += 75;
+  }
+  return Frame(backend.screen.Renderer());
+}
+
+TEST_F(SdlDisplayTest, PreTurnedFlakesLookAsIfTurnedAtDrawTime) {
+  const Frame reference = DrawnFlakes(false);
+  const Frame turned = DrawnFlakes(true);
+  long total = 0, far = 0, pixels = 0;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      int largest = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int difference = std::abs(static_cast<int>((reference.At(x, y) >> shift) & 0xFF) -
+                                        static_cast<int>((turned.At(x, y) >> shift) & 0xFF));
+        largest = std::max(largest, difference);
+        total += difference;
+      }
+      far += largest > 24;
+      ++pixels;
+    }
+  }
+  // Rounding inside the rasteriser aside, the same pixels: a few levels on
+  // average, and hardly a pixel that an eye could tell apart.
+  const double mean = static_cast<double>(total) / (3.0 * static_cast<double>(pixels));
+  EXPECT_LT(mean, 0.5);
+  EXPECT_LT(far, 10) << "of " << pixels;
+  RecordProperty("mean_difference", std::to_string(mean));
+  RecordProperty("pixels_over_24_levels", std::to_string(far));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlSpriteTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "Software" : "SdlChoice";
+                         });
 
 }  // namespace
 }  // namespace fl
