@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "dialog/SettingsMode.h"
+#include "dialog/Uninstall.h"
 #include "process/Process.h"
 #include "saver/FrameworkRun.h"
 #include "saver/Preview.h"
@@ -32,17 +34,22 @@ void RunMode(const CommandLine& line) {
     case Mode::WriteConfig:
       WriteConfig();
       break;
+    case Mode::Settings:
+      SettingsMode(SettingsOwner(static_cast<NativeWindow>(line.targetWindow)));
+      break;
+    case Mode::SettingsWithoutOwner:
+      SettingsMode(0);
+      break;
     case Mode::Framework:
       ApplyOverrides(line.framework.overrides);
       FrameworkMode(line.framework.target);
     case Mode::Preview:
       RunPreview(line.targetWindow);
       break;
-    case Mode::Nothing:
     case Mode::Uninstall:
-    case Mode::Settings:
-    case Mode::SettingsWithoutOwner:
-      // The window modes are not part of this build yet: they end at once.
+      UninstallMode();
+      break;
+    case Mode::Nothing:
       break;
   }
 }

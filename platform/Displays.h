@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 namespace fl {
 
@@ -13,6 +14,9 @@ class Displays {
   virtual ~Displays() = default;
   // The primary display's current mode; all 0 without a display.
   virtual DisplayMode PrimaryMode() = 0;
+  // Every mode the primary display offers, in the system's order (one mode
+  // may appear once per refresh rate); empty without a display.
+  virtual std::vector<DisplayMode> PrimaryModes() = 0;
 };
 
 }  // namespace fl

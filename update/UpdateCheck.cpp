@@ -50,8 +50,11 @@ bool AskDownloadUpdate() {
   return MessageBox(GetText("Msg", "New Update"), GetText("Msg", "New Update Text"), BoxStyle::Question) == BoxYes;
 }
 
-void CheckForUpdate() {
-  int newest = VersionNumber(FetchVersionText(VersionFileUrl(), AppTitle()));
+int FetchNewestVersion() { return VersionNumber(FetchVersionText(VersionFileUrl(), AppTitle())); }
+
+void CheckForUpdate() { ReportNewestVersion(FetchNewestVersion()); }
+
+void ReportNewestVersion(int newest) {
   if (newest == 0) {
     ShowError(GetText("Msg", "Internet connection problems"));
     return;

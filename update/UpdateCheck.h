@@ -8,6 +8,11 @@ namespace fl {
 // Fetches the version file and shows "no answer", "no update" or the download
 // prompt; Yes in the prompt opens the home page. Needs StartNetwork to have run.
 void CheckForUpdate();
+// The two halves of CheckForUpdate, for a caller that shows a busy pointer
+// only while the fetch blocks: the newest version (0 for no usable answer),
+// and the message or prompt for it.
+int FetchNewestVersion();
+void ReportNewestVersion(int newest);
 
 // The Yes/No prompt for a newer version; true for Yes.
 bool AskDownloadUpdate();

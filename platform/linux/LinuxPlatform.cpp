@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Platform.h"
+#include "platform/WindowsByKind.h"
 #include "platform/glib/GSettingsWallpaper.h"
 #include "platform/linux/LinuxInterruptions.h"
 #include "platform/posix/PosixClock.h"
@@ -15,6 +16,7 @@
 #include "platform/ttf/VerticalDpi.h"
 #include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
+#include "platform/wx/WxWindows.h"
 #include "platform/x11/OpenGlProbe.h"
 #include "platform/x11/X11ChildWindows.h"
 #include "platform/x11/X11ScreenGrabber.h"
@@ -27,7 +29,10 @@ namespace {
 // function and torn down only through Shutdown.
 struct LinuxServices {
   explicit LinuxServices(const char* programName)
-      : boxes(programName), windows([programName] { return ButtonFaceColour(programName); }) {}
+      : boxes(programName),
+        dialogs(programName),
+        children([programName] { return ButtonFaceColour(programName); }),
+        windows(dialogs, children) {}
   PosixFileSystem files;
   PosixInstanceGuard guard;
   PosixShell shell;
@@ -38,7 +43,9 @@ struct LinuxServices {
   GSettingsWallpaper wallpaper;
   TtfFontService fonts;
   PosixNetwork network;
-  X11ChildWindows windows;
+  WxWindows dialogs;
+  X11ChildWindows children;
+  WindowsByKind windows;
   X11WindowWatch windowWatch;
   LinuxInterruptions interruptions;
 };
@@ -48,6 +55,8 @@ LinuxServices* services = nullptr;
 void Shutdown() {
   if (!services) return;
   services->sdl.screen.Close();
+  // Our windows go before the toolkit that made them.
+  services->dialogs.Release();
   StopToolkit();
   SDL_Quit();
   services->guard.Release();

@@ -7,6 +7,7 @@ namespace fl {
 class SdlDisplays : public Displays {
  public:
   DisplayMode PrimaryMode() override;
+  std::vector<DisplayMode> PrimaryModes() override;
 };
 
 // Bits per pixel as the program counts them: 32 for every 4-byte format

@@ -44,7 +44,6 @@ bool X11ChildWindows::Start() {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) return false;
   errors_ = std::make_unique<X11ErrorLog>(display_);
-  signals_ = std::make_unique<SignalPipe>();
   wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
   wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
   activeWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
@@ -68,6 +67,10 @@ bool X11ChildWindows::UsableParent(unsigned long parent, int& width, int& height
 bool X11ChildWindows::OpenWindow(const WindowSpec& spec) {
   CloseWindow(spec.id);
   if (spec.kind != WindowKind::Child || !Start()) return false;
+  // End signals become events only once a child exists: the display alone is
+  // also opened for questions about other programs' windows, in modes whose
+  // own loop must keep the usual end on a signal.
+  if (!signals_) signals_ = std::make_unique<SignalPipe>();
   Child child;
   child.parent = spec.owner;
   if (!UsableParent(child.parent, child.width, child.height, child.visual, child.depth)) return false;
@@ -241,15 +244,16 @@ WindowEvent X11ChildWindows::WaitEvent() {
   const WindowEvent none{EventKind::Gone, -1, -1};
   if (display_ == nullptr || broken_) return none;
   for (;;) {
-    if (signals_->Take()) return WindowEvent{EventKind::Quit, -1, -1};
+    if (signals_ && signals_->Take()) return WindowEvent{EventKind::Quit, -1, -1};
     if (children_.empty()) return none;
     while (XPending(display_) > 0) {
       XEvent event;
       XNextEvent(display_, &event);
       if (auto translated = Translate(event)) return *translated;
     }
-    pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_->ReadEnd(), POLLIN, 0}};
-    const int ready = poll(waits, signals_->ReadEnd() >= 0 ? 2 : 1, -1);
+    const int signalEnd = signals_ ? signals_->ReadEnd() : -1;
+    pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signalEnd, POLLIN, 0}};
+    const int ready = poll(waits, signalEnd >= 0 ? 2 : 1, -1);
     if (ready < 0 && errno != EINTR) return none;
     if (ready > 0 && (waits[0].revents & (POLLHUP | POLLERR)) != 0) {
       // Xlib would end the process on its next read; the windows went with the server.

@@ -136,3 +136,15 @@ still_running() {
   screenshot >/dev/null
   kill -0 "$APP_PID" 2>/dev/null || fail "saver ended"
 }
+
+# record_opener: a stand-in for the desktop's opener, first on PATH, that
+# appends each target it is given to $WORK/opened.
+record_opener() {
+  mkdir -p "$WORK/bin"
+  cat >"$WORK/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+echo "\$1" >>"$WORK/opened"
+SCRIPT
+  chmod +x "$WORK/bin/xdg-open"
+  export PATH="$WORK/bin:$PATH"
+}

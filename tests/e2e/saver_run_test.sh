@@ -5,13 +5,7 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb 1024x768x24
 
 # F1 goes to the desktop's opener; a stand-in records what it was given.
-mkdir -p "$WORK/bin"
-cat >"$WORK/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-echo "\$1" >>"$WORK/opened"
-SCRIPT
-chmod +x "$WORK/bin/xdg-open"
-export PATH="$WORK/bin:$PATH"
+record_opener
 
 blue_snow=("background = 3" "blankr = 0" "blankg = 0" "blankb = 255" "flakes = 400" "flakesize = 17")
 

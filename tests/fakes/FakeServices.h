@@ -85,7 +85,9 @@ class FakeShell : public Shell {
 class FakeDisplays : public Displays {
  public:
   DisplayMode mode{1920, 1080, 32};
+  std::vector<DisplayMode> modes;
   DisplayMode PrimaryMode() override { return mode; }
+  std::vector<DisplayMode> PrimaryModes() override { return modes; }
 };
 
 // An end request arrives when the test says so; the display-lost action is

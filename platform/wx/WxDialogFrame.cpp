@@ -1,0 +1,75 @@
+#include "platform/wx/WxDialogFrame.h"
+
+#include <wx/dialog.h>
+#include <wx/font.h>
+#include <wx/notebook.h>
+
+#include "platform/wx/GtkWidgets.h"
+#include "platform/x11/X11NativeWindows.h"
+
+namespace fl {
+namespace {
+
+wxNotebook* FirstNotebook(wxWindow* window) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* book = dynamic_cast<wxNotebook*>(child)) return book;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+wxDialog* MakeDialogFrame(const WindowSpec& spec, X11NativeWindows& x11, std::function<void()> closeAsked) {
+  const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxDIALOG_NO_PARENT;
+  auto* dialog = new wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(spec.title), wxDefaultPosition,
+                              wxDefaultSize, style);
+  gtk::MarkDialog(static_cast<GtkWidget*>(dialog->GetHandle()));
+  // Controls inherit it, so that the toolkit measures text (label wrapping)
+  // in the font the style sheet draws it in.
+  dialog->SetFont(wxFont(wxFontInfo(kDialogFontPoints).FaceName("Liberation Sans")));
+
+  const wxSize client(spec.clientWidth, spec.clientHeight);
+  dialog->SetClientSize(client);
+  dialog->SetMinClientSize(client);
+  dialog->SetMaxClientSize(client);
+  if (spec.centred) {
+    gtk::CentreOnScreen(static_cast<GtkWidget*>(dialog->GetHandle()));
+  } else {
+    dialog->Move(spec.x, spec.y);
+  }
+
+  dialog->Bind(wxEVT_CLOSE_WINDOW, [closeAsked](wxCloseEvent& event) {
+    // The program decides whether the window goes.
+    if (event.CanVeto()) event.Veto();
+    closeAsked();
+  });
+  // Seen before the focused control: Escape asks to close as the close box
+  // does (the toolkit would look for a button with a stock id, and we have
+  // none), and Ctrl+PageUp/PageDown turn the pages wherever the focus is,
+  // not only inside the notebook.
+  dialog->Bind(wxEVT_CHAR_HOOK, [dialog, closeAsked](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (key == WXK_ESCAPE && !event.HasAnyModifiers()) {
+      closeAsked();
+      return;
+    }
+    if ((key == WXK_PAGEUP || key == WXK_PAGEDOWN) && event.GetModifiers() == wxMOD_CONTROL) {
+      if (wxNotebook* book = FirstNotebook(dialog)) {
+        book->AdvanceSelection(key == WXK_PAGEDOWN);
+        return;
+      }
+    }
+    event.Skip();
+  });
+
+  auto* widget = static_cast<GtkWidget*>(dialog->GetHandle());
+  gtk::SetFixedFrame(widget, spec.clientWidth, spec.clientHeight);
+  if (spec.owner != 0 && x11.IsWindow(spec.owner)) {
+    const std::uint64_t xid = gtk::RealizedXid(widget);
+    gtk::SyncDisplay();
+    if (xid != 0 && x11.SetTransientFor(xid, spec.owner)) gtk::SetModalHint(widget);
+  }
+  return dialog;
+}
+
+}  // namespace fl

@@ -1,0 +1,227 @@
+#include "platform/wx/WxWindows.h"
+
+#include <wx/dialog.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+#include "platform/wx/GtkWidgets.h"
+#include "platform/wx/WxControl.h"
+#include "platform/wx/WxDialogFrame.h"
+#include "platform/wx/WxMessageBoxes.h"
+
+namespace fl {
+
+struct WxWindows::Window {
+  WindowSpec spec;
+  wxDialog* frame = nullptr;
+  std::map<int, std::unique_ptr<WxControl>> controls;
+};
+
+WxWindows::WxWindows(const char* programName) : programName_(programName) {}
+
+WxWindows::~WxWindows() = default;
+
+bool WxWindows::Start() {
+  if (!StartToolkit(programName_)) return false;
+  gtk::InstallDialogStyle();
+  return true;
+}
+
+WxWindows::Window* WxWindows::FindWindow(int window) {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+wxDialog* WxWindows::FrameOf(int window) {
+  Window* w = FindWindow(window);
+  return w ? w->frame : nullptr;
+}
+
+WxControl* WxWindows::FindControl(int window, int control) {
+  Window* w = FindWindow(window);
+  if (!w) return nullptr;
+  auto it = w->controls.find(control);
+  return it == w->controls.end() ? nullptr : it->second.get();
+}
+
+bool WxWindows::OpenWindow(const WindowSpec& spec) {
+  DestroyWindow(spec.id);
+  if (spec.kind != WindowKind::Dialog || spec.clientWidth <= 0 || spec.clientHeight <= 0 || !Start()) return false;
+  const int id = spec.id;
+  wxDialog* frame = MakeDialogFrame(spec, x11_, [this, id] { events_.Push(EventKind::Close, id); });
+  if (!frame) return false;
+  auto window = std::make_unique<Window>();
+  window->spec = spec;
+  window->frame = frame;
+  windows_[id] = std::move(window);
+  if (spec.shown) frame->Show();
+  return true;
+}
+
+bool WxWindows::WindowExists(int window) { return FindWindow(window) != nullptr; }
+
+void WxWindows::ShowWindow(int window, bool shown) {
+  if (Window* w = FindWindow(window)) w->frame->Show(shown);
+}
+
+void WxWindows::FocusWindow(int window) {
+  Window* w = FindWindow(window);
+  if (!w) return;
+  w->frame->Raise();
+  // The first control, in creation order, that takes the focus.
+  for (wxWindowList::compatibility_iterator node = w->frame->GetChildren().GetFirst(); node;
+       node = node->GetNext()) {
+    wxWindow* child = node->GetData();
+    if (child->IsShown() && child->IsEnabled() && child->CanAcceptFocus()) {
+      child->SetFocus();
+      return;
+    }
+  }
+  w->frame->SetFocus();
+}
+
+void WxWindows::CloseWindow(int window) {
+  Window* w = FindWindow(window);
+  if (!w) return;
+  const NativeWindow owner = w->spec.owner;
+  DestroyWindow(window);
+  // The owner was kept from input while we were open: give it the focus back.
+  if (owner != 0) x11_.Activate(owner);
+}
+
+void WxWindows::DestroyWindow(int window) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  std::unique_ptr<Window> w = std::move(it->second);
+  windows_.erase(it);
+  // The frame takes its controls with it.
+  for (auto& [id, control] : w->controls) control->Release();
+  w->frame->Hide();
+  w->frame->Destroy();
+}
+
+NativeWindow WxWindows::NativeId(int window) {
+  Window* w = FindWindow(window);
+  return w ? gtk::RealizedXid(static_cast<GtkWidget*>(w->frame->GetHandle())) : 0;
+}
+
+void WxWindows::DestroyControl(Window& window, int control) {
+  auto it = window.controls.find(control);
+  if (it == window.controls.end()) return;
+  // Controls placed on this one go first, then the control itself.
+  std::vector<int> children;
+  for (const auto& [id, child] : window.controls) {
+    if (id != control && child->Spec().parentIsControl && child->Spec().parent == control) children.push_back(id);
+  }
+  for (int child : children) DestroyControl(window, child);
+  window.controls.erase(control);
+}
+
+bool WxWindows::AddControl(int window, const ControlSpec& spec) {
+  Window* w = FindWindow(window);
+  if (!w) return false;
+  DestroyControl(*w, spec.id);
+  WxControl* panel = nullptr;
+  if (spec.parentIsControl) {
+    panel = FindControl(window, spec.parent);
+    if (!panel) return false;
+  }
+  const int id = spec.id;
+  EventSink sink = [this, window, id](EventKind kind) { events_.Push(kind, window, id); };
+  std::unique_ptr<WxControl> control = MakeControl(w->frame, panel, spec, std::move(sink));
+  if (!control) return false;
+  w->controls[id] = std::move(control);
+  return true;
+}
+
+bool WxWindows::ControlExists(int window, int control) { return FindControl(window, control) != nullptr; }
+
+int WxWindows::State(int window, int control) {
+  WxControl* c = FindControl(window, control);
+  return c ? c->State() : 0;
+}
+
+void WxWindows::SetState(int window, int control, int state) {
+  if (WxControl* c = FindControl(window, control)) c->SetState(state);
+}
+
+std::string WxWindows::Text(int window, int control) {
+  WxControl* c = FindControl(window, control);
+  return c ? c->Text() : std::string();
+}
+
+void WxWindows::SetText(int window, int control, const std::string& text) {
+  if (WxControl* c = FindControl(window, control)) c->SetText(text);
+}
+
+void WxWindows::AddEntry(int window, int control, const std::string& text, int position) {
+  if (WxControl* c = FindControl(window, control)) c->AddEntry(text, position);
+}
+
+void WxWindows::ShowControl(int window, int control, bool shown) {
+  if (WxControl* c = FindControl(window, control)) c->Show(shown);
+}
+
+void WxWindows::EnableControl(int window, int control, bool enabled) {
+  if (WxControl* c = FindControl(window, control)) c->Enable(enabled);
+}
+
+void WxWindows::SetImage(int window, int control, int image) {
+  if (WxControl* c = FindControl(window, control)) c->SetImage(image);
+}
+
+WindowEvent WxWindows::WaitEvent() {
+  return events_.Wait([this] { return !windows_.empty(); });
+}
+
+void WxWindows::SetBusy(bool busy) {
+  if (busy == busy_ || !Start()) return;
+  busy_ = busy;
+  if (busy) {
+    wxBeginBusyCursor();
+  } else {
+    wxEndBusyCursor();
+  }
+  // Show it now: the caller is about to block the event loop.
+  gtk::SyncDisplay();
+}
+
+void WxWindows::Release() {
+  std::vector<int> ids;
+  for (const auto& [id, window] : windows_) ids.push_back(id);
+  for (int id : ids) DestroyWindow(id);
+  if (busy_) wxEndBusyCursor();
+  busy_ = false;
+  events_.Clear();
+  x11_.Close();
+}
+
+void WxWindows::Settle(int milliseconds) { events_.Flush(milliseconds); }
+
+std::vector<WxWindows::WidgetFit> WxWindows::Fit(int window, int control) {
+  std::vector<WidgetFit> fits;
+  Window* w = FindWindow(window);
+  WxControl* c = FindControl(window, control);
+  if (!w || !c) return fits;
+  // The client area the rectangle is given in: the window's, or the page's.
+  wxWindow* area = w->frame;
+  if (c->Spec().parentIsControl) {
+    WxControl* page = FindControl(window, c->Spec().parent);
+    area = page && page->ClientArea() ? page->ClientArea() : page ? page->Widget() : area;
+  }
+  GtkWidget* client = w->frame->m_wxwindow;
+  const std::optional<gtk::WidgetBox> origin = gtk::Measure(area->m_wxwindow ? area->m_wxwindow : area->m_widget, client);
+  if (!origin) return fits;
+  const Rect& rect = c->Spec().rect;
+  const Rect given{origin->x + rect.x, origin->y + rect.y, rect.width, rect.height};
+  for (wxWindow* part : c->NativeWidgets()) {
+    if (const std::optional<gtk::WidgetBox> box = gtk::Measure(part->m_widget, client)) {
+      fits.push_back({given, Rect{box->x, box->y, box->width, box->height}, box->minimumWidth, box->naturalWidth,
+                      box->minimumHeight});
+    }
+  }
+  return fits;
+}
+
+}  // namespace fl
