@@ -16,7 +16,7 @@ using namespace settings_ids;
 // Appends controls to one parent: the window's client area or a tab page.
 class LayoutWriter {
  public:
-  explicit LayoutWriter(std::vector<ControlSpec>& out) : out_(out) {}
+  explicit LayoutWriter(std::vector<ControlPlan>& out) : out_(out) {}
 
   // The controls added next sit on a new page of the tab panel.
   void Page(int page, const char* titleKey) {
@@ -26,35 +26,35 @@ class LayoutWriter {
     parent_ = page;
   }
 
-  ControlSpec& Add(int id, ControlKind kind, Rect rect, std::string caption = {}) {
-    ControlSpec spec;
-    spec.id = id;
-    spec.kind = kind;
-    spec.parent = parent_;
-    spec.parentIsControl = onControl_;
-    spec.rect = rect;
-    spec.caption = std::move(caption);
-    out_.push_back(std::move(spec));
+  ControlPlan& Add(int id, ControlKind kind, Rect rect, std::string caption = {}) {
+    ControlPlan plan;
+    plan.id = id;
+    plan.kind = kind;
+    plan.parent = parent_;
+    plan.parentIsControl = onControl_;
+    plan.rect = rect;
+    plan.caption = std::move(caption);
+    out_.push_back(std::move(plan));
     return out_.back();
   }
-  ControlSpec& Captioned(int id, ControlKind kind, Rect rect, const char* key) {
+  ControlPlan& Captioned(int id, ControlKind kind, Rect rect, const char* key) {
     return Add(id, kind, rect, GetText("General", key));
   }
-  ControlSpec& Picture(int id, ControlKind kind, Rect rect, int image) {
-    ControlSpec& spec = Add(id, kind, rect);
-    spec.image = image;
-    return spec;
+  ControlPlan& Picture(int id, ControlKind kind, Rect rect, int image) {
+    ControlPlan& plan = Add(id, kind, rect);
+    plan.image = image;
+    return plan;
   }
-  ControlSpec& Ranged(int id, ControlKind kind, Rect rect, int minimum, int maximum, bool ticks = false) {
-    ControlSpec& spec = Add(id, kind, rect);
-    spec.minimum = minimum;
-    spec.maximum = maximum;
-    spec.ticks = ticks;
-    return spec;
+  ControlPlan& Ranged(int id, ControlKind kind, Rect rect, int minimum, int maximum, bool ticks = false) {
+    ControlPlan& plan = Add(id, kind, rect);
+    plan.minimum = minimum;
+    plan.maximum = maximum;
+    plan.ticks = ticks;
+    return plan;
   }
 
  private:
-  std::vector<ControlSpec>& out_;
+  std::vector<ControlPlan>& out_;
   int parent_ = 0;
   bool onControl_ = false;
 };
@@ -144,9 +144,9 @@ int WindowSide(int stored, int laidOut) { return stored > 0 && stored <= 16384 ?
 
 }  // namespace
 
-std::vector<ControlSpec> SettingsLayout() {
-  std::vector<ControlSpec> specs;
-  LayoutWriter w(specs);
+std::vector<ControlPlan> SettingsLayout() {
+  std::vector<ControlPlan> plans;
+  LayoutWriter w(plans);
   w.Picture(kBanner, ControlKind::ImageBox, {10, 10, 120, 310}, kBannerImage);
   w.Picture(kHomePage, ControlKind::ImageButton, {140, 290, 24, 24}, kHomePageIcon).tooltip =
       GetText("General", "Visit Homepage");
@@ -163,24 +163,24 @@ std::vector<ControlSpec> SettingsLayout() {
   SnowflakesPage(w);
   WindPage(w);
   AboutPage(w);
-  return specs;
+  return plans;
 }
 
 bool BuildSettingsWindow(NativeWindow owner) {
   Windows* windows = Sys().windows;
   if (!windows) return false;
-  WindowSpec spec;
-  spec.id = kWindow;
-  spec.kind = WindowKind::Dialog;
-  spec.title = AppTitle();
+  WindowPlan plan;
+  plan.id = kWindow;
+  plan.kind = WindowKind::Dialog;
+  plan.title = AppTitle();
   const SettingsRecord defaults = DefaultSettings({});
-  spec.clientWidth = WindowSide(Settings.Width, defaults.Width);
-  spec.clientHeight = WindowSide(Settings.Height, defaults.Height);
-  spec.centred = true;
-  spec.shown = false;
-  spec.owner = owner;
-  if (!windows->OpenWindow(spec)) return false;
-  for (const ControlSpec& control : SettingsLayout()) windows->AddControl(kWindow, control);
+  plan.clientWidth = WindowSide(Settings.Width, defaults.Width);
+  plan.clientHeight = WindowSide(Settings.Height, defaults.Height);
+  plan.centred = true;
+  plan.shown = false;
+  plan.owner = owner;
+  if (!windows->OpenWindow(plan)) return false;
+  for (const ControlPlan& control : SettingsLayout()) windows->AddControl(kWindow, control);
   return true;
 }
 

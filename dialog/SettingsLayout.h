@@ -9,7 +9,7 @@ namespace fl {
 
 // Every control of the settings window in creation order, which is also the
 // keyboard focus order. Captions and tooltips come from the text table.
-std::vector<ControlSpec> SettingsLayout();
+std::vector<ControlPlan> SettingsLayout();
 
 // Opens the settings window hidden, centred, with the client size of the
 // Width and Height settings, above the owner (0: none), and creates every

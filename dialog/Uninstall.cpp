@@ -13,8 +13,8 @@ constexpr int kWindow = 3;
 constexpr int kVisitBox = 114;
 constexpr int kNext = 115;
 
-ControlSpec Control(int id, ControlKind kind, Rect rect, const char* captionKey) {
-  ControlSpec control;
+ControlPlan Control(int id, ControlKind kind, Rect rect, const char* captionKey) {
+  ControlPlan control;
   control.id = id;
   control.kind = kind;
   control.rect = rect;
@@ -23,7 +23,7 @@ ControlSpec Control(int id, ControlKind kind, Rect rect, const char* captionKey)
 }
 
 bool BuildWindow(Windows& windows) {
-  WindowSpec window;
+  WindowPlan window;
   window.id = kWindow;
   window.title = GetText("Uninstall", "Title");
   window.clientWidth = 300;

@@ -28,7 +28,7 @@ enum class WindowKind {
   Child,
 };
 
-struct WindowSpec {
+struct WindowPlan {
   int id = 0;
   WindowKind kind = WindowKind::Dialog;
   std::string title;
@@ -65,7 +65,7 @@ enum class ControlKind {
   DefaultButton,  // a push button drawn as the default, pressed by Enter
 };
 
-struct ControlSpec {
+struct ControlPlan {
   int id = 0;
   ControlKind kind = ControlKind::Label;
   // The control it sits on (a tab page), or 0 for the window's client area.
@@ -120,7 +120,7 @@ class Windows {
 
   // False when the window cannot be made (no display, a child whose parent
   // is not a window); then nothing is left under the id.
-  virtual bool OpenWindow(const WindowSpec& spec) = 0;
+  virtual bool OpenWindow(const WindowPlan& plan) = 0;
   virtual bool WindowExists(int window) = 0;
   virtual void ShowWindow(int window, bool shown) = 0;
   // Gives the window and its first focusable control the keyboard focus.
@@ -130,7 +130,7 @@ class Windows {
   virtual NativeWindow NativeId(int window) = 0;
 
   // False when the window or the parent control is missing.
-  virtual bool AddControl(int window, const ControlSpec& spec) = 0;
+  virtual bool AddControl(int window, const ControlPlan& plan) = 0;
   virtual bool ControlExists(int window, int control) = 0;
 
   // State by kind: check box 1/0, option button 1/0, combo box the selected

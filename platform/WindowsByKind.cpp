@@ -4,12 +4,12 @@
 
 namespace fl {
 
-bool WindowsByKind::OpenWindow(const WindowSpec& spec) {
+bool WindowsByKind::OpenWindow(const WindowPlan& plan) {
   // Making a window under an id in use replaces it, whichever kind it was.
-  CloseWindow(spec.id);
-  const bool dialog = spec.kind != WindowKind::Child;
-  if (!(dialog ? dialogs_ : children_).OpenWindow(spec)) return false;
-  (dialog ? dialogIds_ : childIds_).insert(spec.id);
+  CloseWindow(plan.id);
+  const bool dialog = plan.kind != WindowKind::Child;
+  if (!(dialog ? dialogs_ : children_).OpenWindow(plan)) return false;
+  (dialog ? dialogIds_ : childIds_).insert(plan.id);
   return true;
 }
 

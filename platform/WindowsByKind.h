@@ -17,14 +17,14 @@ class WindowsByKind : public Windows {
   // The children's backend needs only the display; the dialogs' toolkit
   // starts with the first dialog.
   bool Start() override { return children_.Start() || dialogs_.Start(); }
-  bool OpenWindow(const WindowSpec& spec) override;
+  bool OpenWindow(const WindowPlan& plan) override;
   bool WindowExists(int window) override { return dialogs_.WindowExists(window) || children_.WindowExists(window); }
   void ShowWindow(int window, bool shown) override { Of(window).ShowWindow(window, shown); }
   void FocusWindow(int window) override { Of(window).FocusWindow(window); }
   void CloseWindow(int window) override;
   NativeWindow NativeId(int window) override { return Of(window).NativeId(window); }
 
-  bool AddControl(int window, const ControlSpec& spec) override { return Of(window).AddControl(window, spec); }
+  bool AddControl(int window, const ControlPlan& plan) override { return Of(window).AddControl(window, plan); }
   bool ControlExists(int window, int control) override { return Of(window).ControlExists(window, control); }
   int State(int window, int control) override { return Of(window).State(window, control); }
   void SetState(int window, int control, int state) override { Of(window).SetState(window, control, state); }

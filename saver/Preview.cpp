@@ -12,20 +12,20 @@ void RunPreview(std::int64_t parent) {
   // A negative number names no window; it must not wrap into a large id.
   if (windows == nullptr || parent <= 0 || !windows->Start()) return;
 
-  WindowSpec spec;
-  spec.id = PreviewWindow;
-  spec.kind = WindowKind::Child;
-  spec.title = "PreviewWindowClass";
+  WindowPlan plan;
+  plan.id = PreviewWindow;
+  plan.kind = WindowKind::Child;
+  plan.title = "PreviewWindowClass";
   // 0 x 0: the parent's client size, followed when the parent is resized.
-  spec.clientWidth = 0;
-  spec.clientHeight = 0;
-  spec.centred = false;
-  spec.shown = true;
-  spec.owner = static_cast<NativeWindow>(parent);
-  if (!windows->OpenWindow(spec) || !windows->WindowExists(PreviewWindow)) return;
+  plan.clientWidth = 0;
+  plan.clientHeight = 0;
+  plan.centred = false;
+  plan.shown = true;
+  plan.owner = static_cast<NativeWindow>(parent);
+  if (!windows->OpenWindow(plan) || !windows->WindowExists(PreviewWindow)) return;
 
   RegisterPreviewImage();
-  ControlSpec picture;
+  ControlPlan picture;
   picture.id = PreviewImageBox;
   picture.kind = ControlKind::ImageBox;
   picture.image = PreviewImage;  // the box takes the picture's size, at (0, 0)

@@ -13,7 +13,7 @@ namespace {
 
 class ComboBox : public WxControl {
  public:
-  ComboBox(const ControlSpec& spec, wxChoice* list, EventSink sink) : WxControl(spec, list), list_(list) {
+  ComboBox(const ControlPlan& plan, wxChoice* list, EventSink sink) : WxControl(plan, list), list_(list) {
     list_->Bind(wxEVT_CHOICE, [sink](wxCommandEvent&) { sink(EventKind::Changed); });
   }
   int State() override { return list_->GetSelection(); }
@@ -40,12 +40,12 @@ class ComboBox : public WxControl {
 
 class TrackBar : public WxControl {
  public:
-  TrackBar(const ControlSpec& spec, wxSlider* slider, EventSink sink) : WxControl(spec, slider), slider_(slider) {
+  TrackBar(const ControlPlan& plan, wxSlider* slider, EventSink sink) : WxControl(plan, slider), slider_(slider) {
     // Every step, also while the thumb is dragged.
     slider_->Bind(wxEVT_SLIDER, [sink](wxCommandEvent&) { sink(EventKind::Changed); });
   }
   int State() override { return slider_->GetValue(); }
-  void SetState(int state) override { slider_->SetValue(std::clamp(state, spec_.minimum, spec_.maximum)); }
+  void SetState(int state) override { slider_->SetValue(std::clamp(state, plan_.minimum, plan_.maximum)); }
 
  private:
   wxSlider* slider_;
@@ -55,7 +55,7 @@ class TrackBar : public WxControl {
 template <typename Box>
 class TwoState : public WxControl {
  public:
-  TwoState(const ControlSpec& spec, Box* box, const wxEventTypeTag<wxCommandEvent>& clicked, EventSink sink) : WxControl(spec, box), box_(box) {
+  TwoState(const ControlPlan& plan, Box* box, const wxEventTypeTag<wxCommandEvent>& clicked, EventSink sink) : WxControl(plan, box), box_(box) {
     box_->Bind(clicked, [sink](wxCommandEvent&) { sink(EventKind::Toggled); });
   }
   int State() override { return box_->GetValue() ? 1 : 0; }
@@ -70,8 +70,8 @@ class TwoState : public WxControl {
 // and it holds the selection while the program has selected none.
 class OptionButton : public TwoState<wxRadioButton> {
  public:
-  OptionButton(const ControlSpec& spec, wxRadioButton* button, EventSink sink)
-      : TwoState(spec, button, wxEVT_RADIOBUTTON, std::move(sink)), button_(button) {}
+  OptionButton(const ControlPlan& plan, wxRadioButton* button, EventSink sink)
+      : TwoState(plan, button, wxEVT_RADIOBUTTON, std::move(sink)), button_(button) {}
   void SetState(int state) override {
     if (state) {
       button_->SetValue(true);
@@ -97,39 +97,39 @@ wxRadioButton* GroupBefore(wxWindow* parent) {
 
 }  // namespace
 
-std::unique_ptr<WxControl> MakeOptionButton(wxWindow* parent, const ControlSpec& spec, EventSink sink) {
-  wxRadioButton* none = spec.groupStart ? nullptr : GroupBefore(parent);
+std::unique_ptr<WxControl> MakeOptionButton(wxWindow* parent, const ControlPlan& plan, EventSink sink) {
+  wxRadioButton* none = plan.groupStart ? nullptr : GroupBefore(parent);
   if (!none) {
-    none = new wxRadioButton(parent, wxID_ANY, wxString(), Position(spec), wxSize(1, 1), wxRB_GROUP);
+    none = new wxRadioButton(parent, wxID_ANY, wxString(), Position(plan), wxSize(1, 1), wxRB_GROUP);
     none->Hide();
   }
   // Without a flag it joins the group of the radio button made before it.
-  auto* button = new wxRadioButton(parent, wxID_ANY, wxString::FromUTF8(spec.caption), Position(spec), Size(spec));
+  auto* button = new wxRadioButton(parent, wxID_ANY, wxString::FromUTF8(plan.caption), Position(plan), Size(plan));
   button->SetClientData(none);
   none->SetClientData(none);
   button->SetValue(false);
-  return std::make_unique<OptionButton>(spec, button, std::move(sink));
+  return std::make_unique<OptionButton>(plan, button, std::move(sink));
 }
 
-std::unique_ptr<WxControl> MakeComboBox(wxWindow* parent, const ControlSpec& spec, EventSink sink) {
-  auto* list = new wxChoice(parent, wxID_ANY, Position(spec), Size(spec));
-  return std::make_unique<ComboBox>(spec, list, std::move(sink));
+std::unique_ptr<WxControl> MakeComboBox(wxWindow* parent, const ControlPlan& plan, EventSink sink) {
+  auto* list = new wxChoice(parent, wxID_ANY, Position(plan), Size(plan));
+  return std::make_unique<ComboBox>(plan, list, std::move(sink));
 }
 
-std::unique_ptr<WxControl> MakeTrackBar(wxWindow* parent, const ControlSpec& spec, EventSink sink) {
-  const int maximum = std::max(spec.minimum, spec.maximum);
+std::unique_ptr<WxControl> MakeTrackBar(wxWindow* parent, const ControlPlan& plan, EventSink sink) {
+  const int maximum = std::max(plan.minimum, plan.maximum);
   long style = wxSL_HORIZONTAL;
-  if (spec.ticks) style |= wxSL_AUTOTICKS;
-  auto* slider = new wxSlider(parent, wxID_ANY, spec.minimum, spec.minimum, maximum, Position(spec), Size(spec), style);
-  if (spec.ticks) slider->SetTickFreq(1);
-  ControlSpec ordered = spec;
+  if (plan.ticks) style |= wxSL_AUTOTICKS;
+  auto* slider = new wxSlider(parent, wxID_ANY, plan.minimum, plan.minimum, maximum, Position(plan), Size(plan), style);
+  if (plan.ticks) slider->SetTickFreq(1);
+  ControlPlan ordered = plan;
   ordered.maximum = maximum;
   return std::make_unique<TrackBar>(ordered, slider, std::move(sink));
 }
 
-std::unique_ptr<WxControl> MakeCheckBox(wxWindow* parent, const ControlSpec& spec, EventSink sink) {
-  auto* box = new wxCheckBox(parent, wxID_ANY, wxString::FromUTF8(spec.caption), Position(spec), Size(spec));
-  return std::make_unique<TwoState<wxCheckBox>>(spec, box, wxEVT_CHECKBOX, std::move(sink));
+std::unique_ptr<WxControl> MakeCheckBox(wxWindow* parent, const ControlPlan& plan, EventSink sink) {
+  auto* box = new wxCheckBox(parent, wxID_ANY, wxString::FromUTF8(plan.caption), Position(plan), Size(plan));
+  return std::make_unique<TwoState<wxCheckBox>>(plan, box, wxEVT_CHECKBOX, std::move(sink));
 }
 
 

@@ -11,7 +11,7 @@ namespace {
 
 class TabPanel : public WxControl {
  public:
-  TabPanel(const ControlSpec& spec, wxNotebook* book) : WxControl(spec, book), book_(book) {}
+  TabPanel(const ControlPlan& plan, wxNotebook* book) : WxControl(plan, book), book_(book) {}
   // The selected page.
   int State() override { return book_->GetSelection(); }
   void SetState(int state) override {
@@ -24,7 +24,7 @@ class TabPanel : public WxControl {
 
 class TabPage : public WxControl {
  public:
-  TabPage(const ControlSpec& spec, wxNotebook* book, wxPanel* page) : WxControl(spec, page), book_(book) {}
+  TabPage(const ControlPlan& plan, wxNotebook* book, wxPanel* page) : WxControl(plan, page), book_(book) {}
   ~TabPage() override {
     // A page leaves its notebook before it goes.
     if (widget_) {
@@ -34,7 +34,7 @@ class TabPage : public WxControl {
   }
   wxWindow* ClientArea() override { return widget_; }
   void SetText(const std::string& text) override {
-    spec_.caption = text;
+    plan_.caption = text;
     const int index = book_->FindPage(widget_);
     if (index != wxNOT_FOUND) book_->SetPageText(index, wxString::FromUTF8(text));
   }
@@ -46,23 +46,23 @@ class TabPage : public WxControl {
 
 }  // namespace
 
-std::unique_ptr<WxControl> MakeTabPanel(wxWindow* parent, const ControlSpec& spec) {
-  auto* book = new wxNotebook(parent, wxID_ANY, Position(spec), Size(spec));
+std::unique_ptr<WxControl> MakeTabPanel(wxWindow* parent, const ControlPlan& plan) {
+  auto* book = new wxNotebook(parent, wxID_ANY, Position(plan), Size(plan));
   gtk::ShowAllTabs(static_cast<GtkWidget*>(book->GetHandle()));
-  return std::make_unique<TabPanel>(spec, book);
+  return std::make_unique<TabPanel>(plan, book);
 }
 
-std::unique_ptr<WxControl> MakeTabPage(WxControl* panel, const ControlSpec& spec) {
+std::unique_ptr<WxControl> MakeTabPage(WxControl* panel, const ControlPlan& plan) {
   auto* book = panel ? dynamic_cast<wxNotebook*>(panel->Widget()) : nullptr;
   if (!book) return nullptr;
   auto* page = new wxPanel(book, wxID_ANY);
-  book->AddPage(page, wxString::FromUTF8(spec.caption));
-  return std::make_unique<TabPage>(spec, book, page);
+  book->AddPage(page, wxString::FromUTF8(plan.caption));
+  return std::make_unique<TabPage>(plan, book, page);
 }
 
-std::unique_ptr<WxControl> MakeFrame(wxWindow* parent, const ControlSpec& spec) {
-  auto* box = new wxStaticBox(parent, wxID_ANY, wxString::FromUTF8(spec.caption), Position(spec), Size(spec));
-  return std::make_unique<WxControl>(spec, box);
+std::unique_ptr<WxControl> MakeFrame(wxWindow* parent, const ControlPlan& plan) {
+  auto* box = new wxStaticBox(parent, wxID_ANY, wxString::FromUTF8(plan.caption), Position(plan), Size(plan));
+  return std::make_unique<WxControl>(plan, box);
 }
 
 }  // namespace fl

@@ -9,7 +9,7 @@ WxControl::~WxControl() {
 }
 
 void WxControl::SetText(const std::string& text) {
-  spec_.caption = text;
+  plan_.caption = text;
   if (widget_) widget_->SetLabel(wxString::FromUTF8(text));
 }
 

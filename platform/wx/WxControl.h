@@ -17,12 +17,12 @@ using EventSink = std::function<void(EventKind)>;
 
 class WxControl {
  public:
-  WxControl(const ControlSpec& spec, wxWindow* widget) : spec_(spec), widget_(widget) {}
+  WxControl(const ControlPlan& plan, wxWindow* widget) : plan_(plan), widget_(widget) {}
   virtual ~WxControl();
   WxControl(const WxControl&) = delete;
   WxControl& operator=(const WxControl&) = delete;
 
-  const ControlSpec& Spec() const { return spec_; }
+  const ControlPlan& Plan() const { return plan_; }
   wxWindow* Widget() const { return widget_; }
   // Where controls placed on this one live (tab pages only).
   virtual wxWindow* ClientArea() { return nullptr; }
@@ -31,7 +31,7 @@ class WxControl {
 
   virtual int State() { return 0; }
   virtual void SetState(int) {}
-  virtual std::string Text() { return spec_.caption; }
+  virtual std::string Text() { return plan_.caption; }
   virtual void SetText(const std::string& text);
   virtual void AddEntry(const std::string&, int) {}
   virtual void SetImage(int) {}
@@ -41,12 +41,12 @@ class WxControl {
   virtual std::vector<wxWindow*> NativeWidgets() { return {widget_}; }
 
  protected:
-  ControlSpec spec_;
+  ControlPlan plan_;
   wxWindow* widget_;
 };
 
-// Makes the control of the spec's kind on `parent`; `panel` is the parent
-// control when the spec names one. Nullptr when the kind cannot sit there.
-std::unique_ptr<WxControl> MakeControl(wxWindow* parent, WxControl* panel, const ControlSpec& spec, EventSink sink);
+// Makes the control of the plan's kind on `parent`; `panel` is the parent
+// control when the plan names one. Nullptr when the kind cannot sit there.
+std::unique_ptr<WxControl> MakeControl(wxWindow* parent, WxControl* panel, const ControlPlan& plan, EventSink sink);
 
 }  // namespace fl

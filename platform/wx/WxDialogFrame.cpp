@@ -19,23 +19,23 @@ wxNotebook* FirstNotebook(wxWindow* window) {
 
 }  // namespace
 
-wxDialog* MakeDialogFrame(const WindowSpec& spec, X11NativeWindows& x11, std::function<void()> closeAsked) {
+wxDialog* MakeDialogFrame(const WindowPlan& plan, X11NativeWindows& x11, std::function<void()> closeAsked) {
   const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxDIALOG_NO_PARENT;
-  auto* dialog = new wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(spec.title), wxDefaultPosition,
+  auto* dialog = new wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(plan.title), wxDefaultPosition,
                               wxDefaultSize, style);
   gtk::MarkDialog(static_cast<GtkWidget*>(dialog->GetHandle()));
   // Controls inherit it, so that the toolkit measures text (label wrapping)
   // in the font the style sheet draws it in.
   dialog->SetFont(wxFont(wxFontInfo(kDialogFontPoints).FaceName("Liberation Sans")));
 
-  const wxSize client(spec.clientWidth, spec.clientHeight);
+  const wxSize client(plan.clientWidth, plan.clientHeight);
   dialog->SetClientSize(client);
   dialog->SetMinClientSize(client);
   dialog->SetMaxClientSize(client);
-  if (spec.centred) {
+  if (plan.centred) {
     gtk::CentreOnScreen(static_cast<GtkWidget*>(dialog->GetHandle()));
   } else {
-    dialog->Move(spec.x, spec.y);
+    dialog->Move(plan.x, plan.y);
   }
 
   dialog->Bind(wxEVT_CLOSE_WINDOW, [closeAsked](wxCloseEvent& event) {
@@ -63,11 +63,11 @@ wxDialog* MakeDialogFrame(const WindowSpec& spec, X11NativeWindows& x11, std::fu
   });
 
   auto* widget = static_cast<GtkWidget*>(dialog->GetHandle());
-  gtk::SetFixedFrame(widget, spec.clientWidth, spec.clientHeight);
-  if (spec.owner != 0 && x11.IsWindow(spec.owner)) {
+  gtk::SetFixedFrame(widget, plan.clientWidth, plan.clientHeight);
+  if (plan.owner != 0 && x11.IsWindow(plan.owner)) {
     const std::uint64_t xid = gtk::RealizedXid(widget);
     gtk::SyncDisplay();
-    if (xid != 0 && x11.SetTransientFor(xid, spec.owner)) gtk::SetModalHint(widget);
+    if (xid != 0 && x11.SetTransientFor(xid, plan.owner)) gtk::SetModalHint(widget);
   }
   return dialog;
 }

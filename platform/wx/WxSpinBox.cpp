@@ -99,13 +99,13 @@ class SpinArrows : public wxWindow {
 
 class SpinBox : public WxControl {
  public:
-  SpinBox(const ControlSpec& spec, wxPanel* box, EventSink sink) : WxControl(spec, box), sink_(std::move(sink)) {
-    value_ = spec_.minimum;
-    const int width = spec_.rect.width;
+  SpinBox(const ControlPlan& plan, wxPanel* box, EventSink sink) : WxControl(plan, box), sink_(std::move(sink)) {
+    value_ = plan_.minimum;
+    const int width = plan_.rect.width;
     const int arrows = std::min(kArrowsWidth, width / 2);
     field_ = new wxTextCtrl(box, wxID_ANY, wxString::Format("%d", value_), wxPoint(0, 0),
-                            wxSize(width - arrows, spec_.rect.height), wxTE_RIGHT);
-    arrows_ = new SpinArrows(box, wxPoint(width - arrows, 0), wxSize(arrows, spec_.rect.height),
+                            wxSize(width - arrows, plan_.rect.height), wxTE_RIGHT);
+    arrows_ = new SpinArrows(box, wxPoint(width - arrows, 0), wxSize(arrows, plan_.rect.height),
                              [this](int direction) { Step(direction); });
     field_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { sink_(EventKind::Changed); });
     // The arrow keys step like the arrows.
@@ -120,7 +120,7 @@ class SpinBox : public WxControl {
     });
   }
   int State() override { return value_; }
-  void SetState(int state) override { value_ = std::clamp(state, spec_.minimum, spec_.maximum); }
+  void SetState(int state) override { value_ = std::clamp(state, plan_.minimum, plan_.maximum); }
   std::string Text() override { return field_->GetValue().utf8_string(); }
   void SetText(const std::string& text) override { field_->ChangeValue(wxString::FromUTF8(text)); }
   void Enable(bool enabled) override {
@@ -131,7 +131,7 @@ class SpinBox : public WxControl {
 
  private:
   void Step(int direction) {
-    value_ = std::clamp(value_ + direction, spec_.minimum, spec_.maximum);
+    value_ = std::clamp(value_ + direction, plan_.minimum, plan_.maximum);
     field_->ChangeValue(wxString::Format("%d", value_));
     sink_(EventKind::Changed);
   }
@@ -144,10 +144,10 @@ class SpinBox : public WxControl {
 
 }  // namespace
 
-std::unique_ptr<WxControl> MakeSpinBox(wxWindow* parent, const ControlSpec& spec, EventSink sink) {
-  ControlSpec ordered = spec;
-  ordered.maximum = std::max(spec.minimum, spec.maximum);
-  auto* box = new wxPanel(parent, wxID_ANY, Position(spec), Size(spec), wxBORDER_NONE | wxTAB_TRAVERSAL);
+std::unique_ptr<WxControl> MakeSpinBox(wxWindow* parent, const ControlPlan& plan, EventSink sink) {
+  ControlPlan ordered = plan;
+  ordered.maximum = std::max(plan.minimum, plan.maximum);
+  auto* box = new wxPanel(parent, wxID_ANY, Position(plan), Size(plan), wxBORDER_NONE | wxTAB_TRAVERSAL);
   return std::make_unique<SpinBox>(ordered, box, std::move(sink));
 }
 

@@ -9,9 +9,9 @@ namespace {
 
 class Label : public WxControl {
  public:
-  Label(const ControlSpec& spec, wxStaticText* text) : WxControl(spec, text), text_(text) { Fill(); }
+  Label(const ControlPlan& plan, wxStaticText* text) : WxControl(plan, text), text_(text) { Fill(); }
   void SetText(const std::string& text) override {
-    spec_.caption = text;
+    plan_.caption = text;
     Fill();
   }
 
@@ -19,15 +19,15 @@ class Label : public WxControl {
   // Breaks the text into lines that fit the label's width; the caption is
   // kept as given so that Text() answers what was set.
   void Fill() {
-    text_->SetLabel(wxString::FromUTF8(spec_.caption));
-    text_->Wrap(spec_.rect.width);
+    text_->SetLabel(wxString::FromUTF8(plan_.caption));
+    text_->Wrap(plan_.rect.width);
   }
   wxStaticText* text_;
 };
 
 class TextField : public WxControl {
  public:
-  TextField(const ControlSpec& spec, wxTextCtrl* field, EventSink sink) : WxControl(spec, field), field_(field) {
+  TextField(const ControlPlan& plan, wxTextCtrl* field, EventSink sink) : WxControl(plan, field), field_(field) {
     field_->Bind(wxEVT_TEXT, [sink](wxCommandEvent&) { sink(EventKind::Changed); });
   }
   std::string Text() override { return field_->GetValue().utf8_string(); }
@@ -39,14 +39,14 @@ class TextField : public WxControl {
 
 }  // namespace
 
-std::unique_ptr<WxControl> MakeLabel(wxWindow* parent, const ControlSpec& spec) {
-  auto* text = new wxStaticText(parent, wxID_ANY, wxString(), Position(spec), Size(spec), wxST_NO_AUTORESIZE);
-  return std::make_unique<Label>(spec, text);
+std::unique_ptr<WxControl> MakeLabel(wxWindow* parent, const ControlPlan& plan) {
+  auto* text = new wxStaticText(parent, wxID_ANY, wxString(), Position(plan), Size(plan), wxST_NO_AUTORESIZE);
+  return std::make_unique<Label>(plan, text);
 }
 
-std::unique_ptr<WxControl> MakeTextField(wxWindow* parent, const ControlSpec& spec, EventSink sink) {
-  auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), Position(spec), Size(spec));
-  return std::make_unique<TextField>(spec, field, std::move(sink));
+std::unique_ptr<WxControl> MakeTextField(wxWindow* parent, const ControlPlan& plan, EventSink sink) {
+  auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), Position(plan), Size(plan));
+  return std::make_unique<TextField>(plan, field, std::move(sink));
 }
 
 }  // namespace fl

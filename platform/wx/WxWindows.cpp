@@ -13,7 +13,7 @@
 namespace fl {
 
 struct WxWindows::Window {
-  WindowSpec spec;
+  WindowPlan plan;
   wxDialog* frame = nullptr;
   std::map<int, std::unique_ptr<WxControl>> controls;
 };
@@ -45,17 +45,17 @@ WxControl* WxWindows::FindControl(int window, int control) {
   return it == w->controls.end() ? nullptr : it->second.get();
 }
 
-bool WxWindows::OpenWindow(const WindowSpec& spec) {
-  DestroyWindow(spec.id);
-  if (spec.kind != WindowKind::Dialog || spec.clientWidth <= 0 || spec.clientHeight <= 0 || !Start()) return false;
-  const int id = spec.id;
-  wxDialog* frame = MakeDialogFrame(spec, x11_, [this, id] { events_.Push(EventKind::Close, id); });
+bool WxWindows::OpenWindow(const WindowPlan& plan) {
+  DestroyWindow(plan.id);
+  if (plan.kind != WindowKind::Dialog || plan.clientWidth <= 0 || plan.clientHeight <= 0 || !Start()) return false;
+  const int id = plan.id;
+  wxDialog* frame = MakeDialogFrame(plan, x11_, [this, id] { events_.Push(EventKind::Close, id); });
   if (!frame) return false;
   auto window = std::make_unique<Window>();
-  window->spec = spec;
+  window->plan = plan;
   window->frame = frame;
   windows_[id] = std::move(window);
-  if (spec.shown) frame->Show();
+  if (plan.shown) frame->Show();
   return true;
 }
 
@@ -84,7 +84,7 @@ void WxWindows::FocusWindow(int window) {
 void WxWindows::CloseWindow(int window) {
   Window* w = FindWindow(window);
   if (!w) return;
-  const NativeWindow owner = w->spec.owner;
+  const NativeWindow owner = w->plan.owner;
   DestroyWindow(window);
   // The owner was kept from input while we were open: give it the focus back.
   if (owner != 0) x11_.Activate(owner);
@@ -112,24 +112,24 @@ void WxWindows::DestroyControl(Window& window, int control) {
   // Controls placed on this one go first, then the control itself.
   std::vector<int> children;
   for (const auto& [id, child] : window.controls) {
-    if (id != control && child->Spec().parentIsControl && child->Spec().parent == control) children.push_back(id);
+    if (id != control && child->Plan().parentIsControl && child->Plan().parent == control) children.push_back(id);
   }
   for (int child : children) DestroyControl(window, child);
   window.controls.erase(control);
 }
 
-bool WxWindows::AddControl(int window, const ControlSpec& spec) {
+bool WxWindows::AddControl(int window, const ControlPlan& plan) {
   Window* w = FindWindow(window);
   if (!w) return false;
-  DestroyControl(*w, spec.id);
+  DestroyControl(*w, plan.id);
   WxControl* panel = nullptr;
-  if (spec.parentIsControl) {
-    panel = FindControl(window, spec.parent);
+  if (plan.parentIsControl) {
+    panel = FindControl(window, plan.parent);
     if (!panel) return false;
   }
-  const int id = spec.id;
+  const int id = plan.id;
   EventSink sink = [this, window, id](EventKind kind) { events_.Push(kind, window, id); };
-  std::unique_ptr<WxControl> control = MakeControl(w->frame, panel, spec, std::move(sink));
+  std::unique_ptr<WxControl> control = MakeControl(w->frame, panel, plan, std::move(sink));
   if (!control) return false;
   w->controls[id] = std::move(control);
   return true;
@@ -206,14 +206,14 @@ std::vector<WxWindows::WidgetFit> WxWindows::Fit(int window, int control) {
   if (!w || !c) return fits;
   // The client area the rectangle is given in: the window's, or the page's.
   wxWindow* area = w->frame;
-  if (c->Spec().parentIsControl) {
-    WxControl* page = FindControl(window, c->Spec().parent);
+  if (c->Plan().parentIsControl) {
+    WxControl* page = FindControl(window, c->Plan().parent);
     area = page && page->ClientArea() ? page->ClientArea() : page ? page->Widget() : area;
   }
   GtkWidget* client = w->frame->m_wxwindow;
   const std::optional<gtk::WidgetBox> origin = gtk::Measure(area->m_wxwindow ? area->m_wxwindow : area->m_widget, client);
   if (!origin) return fits;
-  const Rect& rect = c->Spec().rect;
+  const Rect& rect = c->Plan().rect;
   const Rect given{origin->x + rect.x, origin->y + rect.y, rect.width, rect.height};
   for (wxWindow* part : c->NativeWidgets()) {
     if (const std::optional<gtk::WidgetBox> box = gtk::Measure(part->m_widget, client)) {

@@ -26,14 +26,14 @@ class WxWindows : public Windows {
   WxWindows& operator=(const WxWindows&) = delete;
 
   bool Start() override;
-  bool OpenWindow(const WindowSpec& spec) override;
+  bool OpenWindow(const WindowPlan& plan) override;
   bool WindowExists(int window) override;
   void ShowWindow(int window, bool shown) override;
   void FocusWindow(int window) override;
   void CloseWindow(int window) override;
   NativeWindow NativeId(int window) override;
 
-  bool AddControl(int window, const ControlSpec& spec) override;
+  bool AddControl(int window, const ControlPlan& plan) override;
   bool ControlExists(int window, int control) override;
   int State(int window, int control) override;
   void SetState(int window, int control, int state) override;

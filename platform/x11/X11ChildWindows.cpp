@@ -64,15 +64,15 @@ bool X11ChildWindows::UsableParent(unsigned long parent, int& width, int& height
   return true;
 }
 
-bool X11ChildWindows::OpenWindow(const WindowSpec& spec) {
-  CloseWindow(spec.id);
-  if (spec.kind != WindowKind::Child || !Start()) return false;
+bool X11ChildWindows::OpenWindow(const WindowPlan& plan) {
+  CloseWindow(plan.id);
+  if (plan.kind != WindowKind::Child || !Start()) return false;
   // End signals become events only once a child exists: the display alone is
   // also opened for questions about other programs' windows, in modes whose
   // own loop must keep the usual end on a signal.
   if (!signals_) signals_ = std::make_unique<SignalPipe>();
   Child child;
-  child.parent = spec.owner;
+  child.parent = plan.owner;
   if (!UsableParent(child.parent, child.width, child.height, child.visual, child.depth)) return false;
   if (!background_) {
     constexpr std::uint32_t kLightGrey = 0xD4D0C8;
@@ -83,10 +83,10 @@ bool X11ChildWindows::OpenWindow(const WindowSpec& spec) {
   // Asked for before the child exists, so that no destruction of the parent
   // can slip between the two.
   XSelectInput(display_, child.parent, StructureNotifyMask);
-  child.followsParent = spec.clientWidth <= 0 || spec.clientHeight <= 0;
+  child.followsParent = plan.clientWidth <= 0 || plan.clientHeight <= 0;
   if (!child.followsParent) {
-    child.width = spec.clientWidth;
-    child.height = spec.clientHeight;
+    child.width = plan.clientWidth;
+    child.height = plan.clientHeight;
   }
   XSetWindowAttributes attributes{};
   attributes.background_pixel = BackgroundPixel(display_, static_cast<Visual*>(child.visual), *background_);
@@ -94,14 +94,14 @@ bool X11ChildWindows::OpenWindow(const WindowSpec& spec) {
   attributes.event_mask = ExposureMask | StructureNotifyMask;
   // Growing with the parent keeps the picture; only the new strips are exposed.
   attributes.bit_gravity = NorthWestGravity;
-  child.window = XCreateWindow(display_, child.parent, spec.x, spec.y, static_cast<unsigned>(child.width),
+  child.window = XCreateWindow(display_, child.parent, plan.x, plan.y, static_cast<unsigned>(child.width),
                                static_cast<unsigned>(child.height), 0, CopyFromParent, InputOutput, CopyFromParent,
                                CWBackPixel | CWBorderPixel | CWEventMask | CWBitGravity, &attributes);
-  XStoreName(display_, child.window, spec.title.c_str());
+  XStoreName(display_, child.window, plan.title.c_str());
   Atom deleteWindow = wmDeleteWindow_;
   XSetWMProtocols(display_, child.window, &deleteWindow, 1);
   child.gc = XCreateGC(display_, child.window, 0, nullptr);
-  if (spec.shown) XMapWindow(display_, child.window);
+  if (plan.shown) XMapWindow(display_, child.window);
   if (!errors_->Checkpoint()) {
     // The parent went away while we started: leave nothing behind.
     XFreeGC(display_, child.gc);
@@ -110,7 +110,7 @@ bool X11ChildWindows::OpenWindow(const WindowSpec& spec) {
     errors_->Checkpoint();
     return false;
   }
-  children_[spec.id] = std::move(child);
+  children_[plan.id] = std::move(child);
   return true;
 }
 
@@ -153,12 +153,12 @@ X11ChildWindows::ImageBox* X11ChildWindows::FindControl(int window, int control)
   return it == child->second.controls.end() ? nullptr : &it->second;
 }
 
-bool X11ChildWindows::AddControl(int window, const ControlSpec& spec) {
+bool X11ChildWindows::AddControl(int window, const ControlPlan& plan) {
   auto it = children_.find(window);
-  if (it == children_.end() || spec.kind != ControlKind::ImageBox || spec.parentIsControl) return false;
+  if (it == children_.end() || plan.kind != ControlKind::ImageBox || plan.parentIsControl) return false;
   ImageBox box;
-  box.spec = spec;
-  it->second.controls[spec.id] = std::move(box);
+  box.plan = plan;
+  it->second.controls[plan.id] = std::move(box);
   Repaint(it->second);
   return true;
 }
@@ -172,7 +172,7 @@ void X11ChildWindows::ShowControl(int window, int control, bool shown) {
 
 void X11ChildWindows::SetImage(int window, int control, int image) {
   if (ImageBox* box = FindControl(window, control)) {
-    box->spec.image = image;
+    box->plan.image = image;
     box->pixels.reset();
     Repaint(children_[window]);
   }
@@ -188,15 +188,15 @@ void X11ChildWindows::Repaint(Child& child) {
 // top-left corner.
 void X11ChildWindows::Draw(Child& child) {
   for (auto& [id, box] : child.controls) {
-    const Picture* picture = Images().Find(box.spec.image);
+    const Picture* picture = Images().Find(box.plan.image);
     if (!box.shown || picture == nullptr) continue;
-    const std::uint64_t generation = Images().Generation(box.spec.image);
+    const std::uint64_t generation = Images().Generation(box.plan.image);
     if (!box.pixels || box.generation != generation) {
       box.pixels = MakeXImage(display_, child.visual, child.depth, *picture, *background_);
       box.generation = generation;
     }
     if (!box.pixels) continue;
-    XPutImage(display_, child.window, child.gc, box.pixels.get(), 0, 0, box.spec.rect.x, box.spec.rect.y,
+    XPutImage(display_, child.window, child.gc, box.pixels.get(), 0, 0, box.plan.rect.x, box.plan.rect.y,
               static_cast<unsigned>(picture->width), static_cast<unsigned>(picture->height));
   }
   XFlush(display_);

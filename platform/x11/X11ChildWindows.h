@@ -32,14 +32,14 @@ class X11ChildWindows : public Windows {
   X11ChildWindows& operator=(const X11ChildWindows&) = delete;
 
   bool Start() override;
-  bool OpenWindow(const WindowSpec& spec) override;
+  bool OpenWindow(const WindowPlan& plan) override;
   bool WindowExists(int window) override { return children_.count(window) > 0; }
   void ShowWindow(int window, bool shown) override;
   void FocusWindow(int) override {}
   void CloseWindow(int window) override;
   NativeWindow NativeId(int window) override;
 
-  bool AddControl(int window, const ControlSpec& spec) override;
+  bool AddControl(int window, const ControlPlan& plan) override;
   bool ControlExists(int window, int control) override { return FindControl(window, control) != nullptr; }
   int State(int, int) override { return 0; }
   void SetState(int, int, int) override {}
@@ -63,7 +63,7 @@ class X11ChildWindows : public Windows {
 
  private:
   struct ImageBox {
-    ControlSpec spec;
+    ControlPlan plan;
     bool shown = true;
     // The image as the window's pixels, made again when the registry's image changes.
     XImagePtr pixels;

@@ -26,14 +26,14 @@ TEST_F(SettingsLayoutTest, WindowTakesStoredSizeButAlwaysCentredHiddenAndOwned) 
     Settings.X = -3000;
     Settings.Y = 99999;
     ASSERT_TRUE(BuildSettingsWindow(0x1234));
-    const WindowSpec& spec = windows.windows.at(kWindow).spec;
-    EXPECT_EQ(spec.clientWidth, c.expectWidth) << c.width;
-    EXPECT_EQ(spec.clientHeight, c.expectHeight) << c.height;
-    EXPECT_TRUE(spec.centred);
-    EXPECT_FALSE(spec.shown);
-    EXPECT_EQ(spec.kind, WindowKind::Dialog);
-    EXPECT_EQ(spec.owner, 0x1234u);
-    EXPECT_EQ(spec.title, "Frostlight Screensaver 2.0");
+    const WindowPlan& plan = windows.windows.at(kWindow).plan;
+    EXPECT_EQ(plan.clientWidth, c.expectWidth) << c.width;
+    EXPECT_EQ(plan.clientHeight, c.expectHeight) << c.height;
+    EXPECT_TRUE(plan.centred);
+    EXPECT_FALSE(plan.shown);
+    EXPECT_EQ(plan.kind, WindowKind::Dialog);
+    EXPECT_EQ(plan.owner, 0x1234u);
+    EXPECT_EQ(plan.title, "Frostlight Screensaver 2.0");
   }
 }
 
@@ -53,23 +53,23 @@ TEST_F(SettingsLayoutTest, CreationOrderIsTheFocusOrder) {
 }
 
 TEST_F(SettingsLayoutTest, EveryControlFitsInsideWhatHoldsIt) {
-  const std::vector<ControlSpec> specs = SettingsLayout();
+  const std::vector<ControlPlan> plans = SettingsLayout();
   std::set<int> ids;
-  for (const ControlSpec& spec : specs) {
-    EXPECT_TRUE(ids.insert(spec.id).second) << "id used twice: " << spec.id;
-    if (spec.kind == ControlKind::TabPage) {
-      EXPECT_TRUE(spec.parentIsControl && spec.parent == kTabs) << spec.id;
+  for (const ControlPlan& plan : plans) {
+    EXPECT_TRUE(ids.insert(plan.id).second) << "id used twice: " << plan.id;
+    if (plan.kind == ControlKind::TabPage) {
+      EXPECT_TRUE(plan.parentIsControl && plan.parent == kTabs) << plan.id;
       continue;
     }
     // Pages are the panel less its tabs; the window is 530 x 330.
-    const bool onPage = spec.parentIsControl;
+    const bool onPage = plan.parentIsControl;
     const int width = onPage ? 380 : 530, height = onPage ? 240 : 330;
-    const Rect& r = spec.rect;
+    const Rect& r = plan.rect;
     EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= width &&
                 r.y + r.height <= height)
-        << "control " << spec.id << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        << "control " << plan.id << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
     if (onPage) {
-      EXPECT_TRUE(spec.parent >= kFirstPage && spec.parent < kFirstPage + 6) << spec.id;
+      EXPECT_TRUE(plan.parent >= kFirstPage && plan.parent < kFirstPage + 6) << plan.id;
     }
   }
 }
@@ -87,28 +87,28 @@ TEST_F(SettingsLayoutTest, KindsRangesCaptionsAndPictures) {
       {kFlakeSize, ControlKind::TrackBar, 5, 50, true}, {kSpeed, ControlKind::TrackBar, 1, 10, true},
   };
   for (const Case& c : ranged) {
-    const ControlSpec& spec = Control(c.id).spec;
-    EXPECT_EQ(spec.kind, c.kind) << c.id;
-    EXPECT_EQ(spec.minimum, c.minimum) << c.id;
-    EXPECT_EQ(spec.maximum, c.maximum) << c.id;
-    EXPECT_EQ(spec.ticks, c.ticks) << c.id;
+    const ControlPlan& plan = Control(c.id).plan;
+    EXPECT_EQ(plan.kind, c.kind) << c.id;
+    EXPECT_EQ(plan.minimum, c.minimum) << c.id;
+    EXPECT_EQ(plan.maximum, c.maximum) << c.id;
+    EXPECT_EQ(plan.ticks, c.ticks) << c.id;
   }
-  EXPECT_EQ(Control(kOk).spec.kind, ControlKind::DefaultButton);
-  EXPECT_EQ(Control(kCancel).spec.kind, ControlKind::PushButton);
-  EXPECT_EQ(Control(kHomePage).spec.tooltip, "Visit the Screensaver's Homepage");
-  EXPECT_EQ(Control(kFeedback).spec.tooltip, "Send Feedback");
-  EXPECT_EQ(Control(kUpdate).spec.tooltip, "Check For New Version");
+  EXPECT_EQ(Control(kOk).plan.kind, ControlKind::DefaultButton);
+  EXPECT_EQ(Control(kCancel).plan.kind, ControlKind::PushButton);
+  EXPECT_EQ(Control(kHomePage).plan.tooltip, "Visit the Screensaver's Homepage");
+  EXPECT_EQ(Control(kFeedback).plan.tooltip, "Send Feedback");
+  EXPECT_EQ(Control(kUpdate).plan.tooltip, "Check For New Version");
   EXPECT_EQ(Control(kUpdate).image, 7);
   EXPECT_EQ(Control(kCustomFlakeBrowse).image, 11);
   EXPECT_EQ(Control(kFlakeThumbnail).image, 12);
-  EXPECT_EQ(Control(6).spec.caption, "Number of Flakes:");
-  EXPECT_EQ(Control(51).spec.caption, "Size:");
-  EXPECT_EQ(Control(97).spec.caption, "Copyright, License and Credits");
-  EXPECT_EQ(Control(kFirstPage + 3).spec.caption, "Snowflakes");
+  EXPECT_EQ(Control(6).plan.caption, "Number of Flakes:");
+  EXPECT_EQ(Control(51).plan.caption, "Size:");
+  EXPECT_EQ(Control(97).plan.caption, "Copyright, License and Credits");
+  EXPECT_EQ(Control(kFirstPage + 3).plan.caption, "Snowflakes");
   // Each option starts its own radio group: the events clear the other one.
-  EXPECT_TRUE(Control(kOriginalFlake).spec.groupStart);
-  EXPECT_TRUE(Control(kCustomFlake).spec.groupStart);
-  EXPECT_EQ(Control(kBlankFrame).spec.parent, kFirstPage + 1);
+  EXPECT_TRUE(Control(kOriginalFlake).plan.groupStart);
+  EXPECT_TRUE(Control(kCustomFlake).plan.groupStart);
+  EXPECT_EQ(Control(kBlankFrame).plan.parent, kFirstPage + 1);
 }
 
 TEST_F(SettingsLayoutTest, NoControlWhenTheWindowCannotBeMade) {

@@ -228,7 +228,7 @@ TEST_F(SettingsModeTest, OwnerIsTheNamedWindowsParentOrTheActiveWindow) {
 TEST_F(SettingsModeTest, WindowOwnedFocusedAndClosedAtTheEnd) {
   User(EventKind::None, -1, [this] {
     const FakeWindow& window = windows.windows.at(kWindow);
-    EXPECT_EQ(window.spec.owner, 0x100u);
+    EXPECT_EQ(window.plan.owner, 0x100u);
     EXPECT_TRUE(window.shown);
     EXPECT_TRUE(window.focused);
   });

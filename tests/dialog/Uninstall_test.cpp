@@ -58,26 +58,26 @@ TEST_F(UninstallTest, ShowsTheFarewellWindowWithTheBoxCheckedAndFocused) {
   windows.Queue({EventKind::Close, kWindow, -1}, [&] { seen = windows.windows.at(kWindow); });
   Run();
 
-  EXPECT_EQ(seen.spec.kind, WindowKind::Dialog);
-  EXPECT_EQ(seen.spec.title, "Uninstall");
-  EXPECT_EQ(seen.spec.clientWidth, 300);
-  EXPECT_EQ(seen.spec.clientHeight, 100);
-  EXPECT_TRUE(seen.spec.centred);
-  EXPECT_EQ(seen.spec.owner, 0u);
+  EXPECT_EQ(seen.plan.kind, WindowKind::Dialog);
+  EXPECT_EQ(seen.plan.title, "Uninstall");
+  EXPECT_EQ(seen.plan.clientWidth, 300);
+  EXPECT_EQ(seen.plan.clientHeight, 100);
+  EXPECT_TRUE(seen.plan.centred);
+  EXPECT_EQ(seen.plan.owner, 0u);
   EXPECT_TRUE(seen.shown);
   EXPECT_TRUE(seen.focused);
   ASSERT_EQ(seen.controls.size(), 2u);
   const FakeControl& box = seen.controls.at(kBox);
-  EXPECT_EQ(box.spec.kind, ControlKind::CheckBox);
-  EXPECT_EQ((std::vector<int>{box.spec.rect.x, box.spec.rect.y, box.spec.rect.width, box.spec.rect.height}),
+  EXPECT_EQ(box.plan.kind, ControlKind::CheckBox);
+  EXPECT_EQ((std::vector<int>{box.plan.rect.x, box.plan.rect.y, box.plan.rect.width, box.plan.rect.height}),
             (std::vector<int>{30, 20, 250, 20}));
-  EXPECT_EQ(box.spec.caption, "Full Uninstall - Visit Uninstall Center");
+  EXPECT_EQ(box.plan.caption, "Full Uninstall - Visit Uninstall Center");
   EXPECT_EQ(box.state, 1);
   const FakeControl& next = seen.controls.at(kNext);
-  EXPECT_EQ(next.spec.kind, ControlKind::PushButton);
-  EXPECT_EQ((std::vector<int>{next.spec.rect.x, next.spec.rect.y, next.spec.rect.width, next.spec.rect.height}),
+  EXPECT_EQ(next.plan.kind, ControlKind::PushButton);
+  EXPECT_EQ((std::vector<int>{next.plan.rect.x, next.plan.rect.y, next.plan.rect.width, next.plan.rect.height}),
             (std::vector<int>{200, 60, 80, 25}));
-  EXPECT_EQ(next.spec.caption, "Next");
+  EXPECT_EQ(next.plan.caption, "Next");
   EXPECT_EQ(windows.closed, std::vector<int>{kWindow});
 }
 

@@ -20,13 +20,13 @@ void FakeWindows::Queue(WindowEvent event, std::function<void()> act) {
   scripted.emplace_back(event, std::move(act));
 }
 
-bool FakeWindows::OpenWindow(const WindowSpec& spec) {
-  windows.erase(spec.id);
+bool FakeWindows::OpenWindow(const WindowPlan& plan) {
+  windows.erase(plan.id);
   if (failOpen || !started) return false;
-  if (spec.kind == WindowKind::Child && !IsWindow(spec.owner)) return false;
-  FakeWindow& w = windows[spec.id];
-  w.spec = spec;
-  w.shown = spec.shown;
+  if (plan.kind == WindowKind::Child && !IsWindow(plan.owner)) return false;
+  FakeWindow& w = windows[plan.id];
+  w.plan = plan;
+  w.shown = plan.shown;
   return true;
 }
 
@@ -42,21 +42,21 @@ void FakeWindows::CloseWindow(int window) {
   if (windows.erase(window)) closed.push_back(window);
 }
 
-bool FakeWindows::AddControl(int window, const ControlSpec& spec) {
+bool FakeWindows::AddControl(int window, const ControlPlan& plan) {
   FakeWindow* w = FindWindow(window);
   if (!w) return false;
-  if (spec.parentIsControl && !w->controls.count(spec.parent)) return false;
+  if (plan.parentIsControl && !w->controls.count(plan.parent)) return false;
   FakeControl control;
-  control.spec = spec;
-  control.image = spec.image;
-  control.text = spec.kind == ControlKind::TextField ? std::string() : spec.caption;
-  if (spec.kind == ControlKind::SpinBox || spec.kind == ControlKind::TrackBar) {
-    control.state = spec.minimum;
-    if (spec.kind == ControlKind::SpinBox) control.text = std::to_string(spec.minimum);
+  control.plan = plan;
+  control.image = plan.image;
+  control.text = plan.kind == ControlKind::TextField ? std::string() : plan.caption;
+  if (plan.kind == ControlKind::SpinBox || plan.kind == ControlKind::TrackBar) {
+    control.state = plan.minimum;
+    if (plan.kind == ControlKind::SpinBox) control.text = std::to_string(plan.minimum);
   }
-  if (spec.kind == ControlKind::ComboBox) control.state = -1;
+  if (plan.kind == ControlKind::ComboBox) control.state = -1;
   control.order = static_cast<int>(w->controls.size());
-  w->controls[spec.id] = control;
+  w->controls[plan.id] = control;
   return true;
 }
 
@@ -68,10 +68,10 @@ int FakeWindows::State(int window, int control) {
 void FakeWindows::SetState(int window, int control, int state) {
   FakeControl* c = Find(window, control);
   if (!c) return;
-  switch (c->spec.kind) {
+  switch (c->plan.kind) {
     case ControlKind::SpinBox:
     case ControlKind::TrackBar:
-      c->state = std::clamp(state, c->spec.minimum, c->spec.maximum);
+      c->state = std::clamp(state, c->plan.minimum, c->plan.maximum);
       break;
     case ControlKind::ComboBox:
       c->state = state >= 0 && state < static_cast<int>(c->entries.size()) ? state : -1;
@@ -88,7 +88,7 @@ void FakeWindows::SetState(int window, int control, int state) {
 std::string FakeWindows::Text(int window, int control) {
   FakeControl* c = Find(window, control);
   if (!c) return std::string();
-  if (c->spec.kind == ControlKind::ComboBox) {
+  if (c->plan.kind == ControlKind::ComboBox) {
     return c->state >= 0 && c->state < static_cast<int>(c->entries.size()) ? c->entries[c->state] : std::string();
   }
   return c->text;
@@ -97,7 +97,7 @@ std::string FakeWindows::Text(int window, int control) {
 void FakeWindows::SetText(int window, int control, const std::string& text) {
   FakeControl* c = Find(window, control);
   if (!c) return;
-  if (c->spec.kind == ControlKind::ComboBox) {
+  if (c->plan.kind == ControlKind::ComboBox) {
     auto it = std::find(c->entries.begin(), c->entries.end(), text);
     c->state = it == c->entries.end() ? -1 : static_cast<int>(it - c->entries.begin());
     return;
@@ -107,7 +107,7 @@ void FakeWindows::SetText(int window, int control, const std::string& text) {
 
 void FakeWindows::AddEntry(int window, int control, const std::string& text, int position) {
   FakeControl* c = Find(window, control);
-  if (!c || c->spec.kind != ControlKind::ComboBox) return;
+  if (!c || c->plan.kind != ControlKind::ComboBox) return;
   if (position < 0 || position > static_cast<int>(c->entries.size())) {
     c->entries.push_back(text);
   } else {

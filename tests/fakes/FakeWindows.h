@@ -14,7 +14,7 @@
 namespace fl::test {
 
 struct FakeControl {
-  ControlSpec spec;
+  ControlPlan plan;
   int state = 0;
   std::string text;
   std::vector<std::string> entries;
@@ -25,7 +25,7 @@ struct FakeControl {
 };
 
 struct FakeWindow {
-  WindowSpec spec;
+  WindowPlan plan;
   bool shown = false;
   bool focused = false;
   std::map<int, FakeControl> controls;
@@ -53,13 +53,13 @@ class FakeWindows : public Windows {
   void Queue(WindowEvent event, std::function<void()> act = {});
 
   bool Start() override { return started; }
-  bool OpenWindow(const WindowSpec& spec) override;
+  bool OpenWindow(const WindowPlan& plan) override;
   bool WindowExists(int window) override { return windows.count(window) > 0; }
   void ShowWindow(int window, bool shown) override;
   void FocusWindow(int window) override;
   void CloseWindow(int window) override;
   NativeWindow NativeId(int window) override { return WindowExists(window) ? 0x400000u + window : 0; }
-  bool AddControl(int window, const ControlSpec& spec) override;
+  bool AddControl(int window, const ControlPlan& plan) override;
   bool ControlExists(int window, int control) override { return Find(window, control) != nullptr; }
   int State(int window, int control) override;
   void SetState(int window, int control, int state) override;

@@ -60,14 +60,14 @@ class X11ChildWindowsTest : public testing::Test {
     return area;
   }
   bool OpenChild(NativeWindow owner) {
-    WindowSpec spec;
-    spec.id = 1;
-    spec.kind = WindowKind::Child;
-    spec.title = "PreviewWindowClass";
-    spec.centred = false;
-    spec.shown = true;
-    spec.owner = owner;
-    return windows_->OpenWindow(spec);
+    WindowPlan plan;
+    plan.id = 1;
+    plan.kind = WindowKind::Child;
+    plan.title = "PreviewWindowClass";
+    plan.centred = false;
+    plan.shown = true;
+    plan.owner = owner;
+    return windows_->OpenWindow(plan);
   }
   void SendClose(Window window) {
     XEvent event{};
@@ -119,13 +119,13 @@ TEST_F(X11ChildWindowsTest, ChildFillsTheAreaShowsThePictureAndFollowsTheAreaSiz
                          0x80FFFFFF},
                   true};
   Images().RegisterPicture(kPicture, picture);
-  ControlSpec box;
+  ControlPlan box;
   box.id = 1;
   box.kind = ControlKind::ImageBox;
   box.rect = {5, 7, 0, 0};
   box.image = kPicture;
   ASSERT_TRUE(windows_->AddControl(1, box));
-  EXPECT_FALSE(windows_->AddControl(1, ControlSpec{.id = 2, .kind = ControlKind::PushButton}));
+  EXPECT_FALSE(windows_->AddControl(1, ControlPlan{.id = 2, .kind = ControlKind::PushButton}));
 
   XResizeWindow(panel_, area, 260, 130);
   SendClose(child);

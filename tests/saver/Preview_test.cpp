@@ -52,24 +52,24 @@ TEST_F(PreviewTest, ShowsThePictureInAChildOverTheAreaUntilAskedToClose) {
   EXPECT_THROW(RunPreview(static_cast<std::int64_t>(kArea)), ProcessEnded);
 
   ASSERT_TRUE(shown.has_value());
-  const WindowSpec& spec = shown->spec;
-  EXPECT_EQ(spec.kind, WindowKind::Child);
-  EXPECT_EQ(spec.owner, kArea);
-  EXPECT_EQ(spec.title, "PreviewWindowClass");
-  EXPECT_FALSE(spec.centred);
-  EXPECT_EQ(spec.x, 0);
-  EXPECT_EQ(spec.y, 0);
+  const WindowPlan& plan = shown->plan;
+  EXPECT_EQ(plan.kind, WindowKind::Child);
+  EXPECT_EQ(plan.owner, kArea);
+  EXPECT_EQ(plan.title, "PreviewWindowClass");
+  EXPECT_FALSE(plan.centred);
+  EXPECT_EQ(plan.x, 0);
+  EXPECT_EQ(plan.y, 0);
   // 0 x 0 asks for the area's own size.
-  EXPECT_EQ(spec.clientWidth, 0);
-  EXPECT_EQ(spec.clientHeight, 0);
+  EXPECT_EQ(plan.clientWidth, 0);
+  EXPECT_EQ(plan.clientHeight, 0);
   EXPECT_TRUE(shown->shown);
 
   ASSERT_EQ(shown->controls.size(), 1u);
   const FakeControl& box = shown->controls.at(PreviewImageBox);
-  EXPECT_EQ(box.spec.kind, ControlKind::ImageBox);
+  EXPECT_EQ(box.plan.kind, ControlKind::ImageBox);
   EXPECT_EQ(box.image, PreviewImage);
-  EXPECT_EQ(box.spec.rect.x, 0);
-  EXPECT_EQ(box.spec.rect.y, 0);
+  EXPECT_EQ(box.plan.rect.x, 0);
+  EXPECT_EQ(box.plan.rect.y, 0);
   const Picture* picture = Images().Find(PreviewImage);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->width, 152);

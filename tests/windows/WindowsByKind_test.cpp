@@ -11,12 +11,12 @@ class WindowsByKindTest : public ::testing::Test {
  protected:
   void SetUp() override { children.parents[kHost] = 0; }
 
-  WindowSpec Spec(int id, WindowKind kind) {
-    WindowSpec spec;
-    spec.id = id;
-    spec.kind = kind;
-    spec.owner = kind == WindowKind::Child ? kHost : 0;
-    return spec;
+  WindowPlan Plan(int id, WindowKind kind) {
+    WindowPlan plan;
+    plan.id = id;
+    plan.kind = kind;
+    plan.owner = kind == WindowKind::Child ? kHost : 0;
+    return plan;
   }
 
   static constexpr NativeWindow kHost = 0x1200007;
@@ -26,9 +26,9 @@ class WindowsByKindTest : public ::testing::Test {
 };
 
 TEST_F(WindowsByKindTest, EachWindowIsServedByTheBackendThatMadeIt) {
-  ASSERT_TRUE(windows.OpenWindow(Spec(3, WindowKind::Dialog)));
-  ASSERT_TRUE(windows.OpenWindow(Spec(1, WindowKind::Child)));
-  ControlSpec box;
+  ASSERT_TRUE(windows.OpenWindow(Plan(3, WindowKind::Dialog)));
+  ASSERT_TRUE(windows.OpenWindow(Plan(1, WindowKind::Child)));
+  ControlPlan box;
   box.id = 114;
   box.kind = ControlKind::CheckBox;
   EXPECT_TRUE(windows.AddControl(3, box));
@@ -40,7 +40,7 @@ TEST_F(WindowsByKindTest, EachWindowIsServedByTheBackendThatMadeIt) {
   EXPECT_TRUE(children.WindowExists(1) && !dialogs.WindowExists(1));
 
   // The same id made as the other kind replaces the window.
-  ASSERT_TRUE(windows.OpenWindow(Spec(3, WindowKind::Child)));
+  ASSERT_TRUE(windows.OpenWindow(Plan(3, WindowKind::Child)));
   EXPECT_FALSE(dialogs.WindowExists(3));
   EXPECT_TRUE(children.WindowExists(3));
 }
@@ -49,10 +49,10 @@ TEST_F(WindowsByKindTest, WaitsOnTheBackendThatHoldsWindows) {
   dialogs.Queue({EventKind::Pressed, 3, 115});
   children.Queue({EventKind::Close, 1, -1});
 
-  ASSERT_TRUE(windows.OpenWindow(Spec(1, WindowKind::Child)));
+  ASSERT_TRUE(windows.OpenWindow(Plan(1, WindowKind::Child)));
   EXPECT_EQ(windows.WaitEvent().kind, EventKind::Close);
 
-  ASSERT_TRUE(windows.OpenWindow(Spec(3, WindowKind::Dialog)));
+  ASSERT_TRUE(windows.OpenWindow(Plan(3, WindowKind::Dialog)));
   EXPECT_EQ(windows.WaitEvent().kind, EventKind::Pressed);
 
   windows.CloseWindow(3);

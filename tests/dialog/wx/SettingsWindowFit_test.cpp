@@ -58,7 +58,7 @@ TEST(SettingsWindowFit, EveryControlKeepsToItsRectangle) {
   ASSERT_TRUE(BuildSettingsWindow(0));
   FillSettingsWindow();
 
-  const std::vector<ControlSpec> specs = SettingsLayout();
+  const std::vector<ControlPlan> plans = SettingsLayout();
   // The background page twice: once with each of its two frames.
   struct Pass {
     int page;
@@ -72,13 +72,13 @@ TEST(SettingsWindowFit, EveryControlKeepsToItsRectangle) {
       ApplyBackgroundRule();
     }
     windows.Settle(300);
-    for (const ControlSpec& spec : specs) {
-      if (spec.kind == ControlKind::TabPage) continue;
-      const bool onThisPage = spec.parentIsControl && spec.parent == kFirstPage + pass.page;
-      if (spec.parentIsControl && !onThisPage) continue;
-      if (pass.background == 3 && spec.id >= kCustomImagesFrame && spec.id <= kBackgroundBrowse) continue;
-      if (pass.background == 0 && spec.id >= kBlankFrame && spec.id <= kSwatchBox) continue;
-      ExpectFits(windows, spec.id);
+    for (const ControlPlan& plan : plans) {
+      if (plan.kind == ControlKind::TabPage) continue;
+      const bool onThisPage = plan.parentIsControl && plan.parent == kFirstPage + pass.page;
+      if (plan.parentIsControl && !onThisPage) continue;
+      if (pass.background == 3 && plan.id >= kCustomImagesFrame && plan.id <= kBackgroundBrowse) continue;
+      if (pass.background == 0 && plan.id >= kBlankFrame && plan.id <= kSwatchBox) continue;
+      ExpectFits(windows, plan.id);
     }
   }
   windows.CloseWindow(kWindow);

@@ -94,7 +94,7 @@ const std::vector<int>& GalleryPages() {
 bool BuildGallery(Windows& windows) {
   Images().RegisterPicture(kThumb, Swatch(50, 0xFF80B0E0));
   Images().RegisterPicture(kIcon, Swatch(16, 0xFFE0A040));
-  WindowSpec window;
+  WindowPlan window;
   window.id = kGalleryWindow;
   window.title = "Frostlight Screensaver 2.0";
   window.clientWidth = 530;
@@ -102,28 +102,28 @@ bool BuildGallery(Windows& windows) {
   window.shown = true;
   if (!windows.OpenWindow(window)) return false;
   for (const Entry& entry : Entries()) {
-    ControlSpec spec;
-    spec.id = entry.control.id;
-    spec.kind = entry.control.kind;
-    spec.parent = entry.control.page;
-    spec.parentIsControl = entry.control.page != 0;
-    spec.rect = entry.rect;
-    spec.image = entry.image;
-    spec.minimum = entry.minimum;
-    spec.maximum = entry.maximum;
-    spec.ticks = entry.ticks;
-    spec.groupStart = entry.groupStart;
-    const bool tooltip = spec.kind == ControlKind::ImageButton;
-    const bool listed = spec.kind == ControlKind::ComboBox;
+    ControlPlan plan;
+    plan.id = entry.control.id;
+    plan.kind = entry.control.kind;
+    plan.parent = entry.control.page;
+    plan.parentIsControl = entry.control.page != 0;
+    plan.rect = entry.rect;
+    plan.image = entry.image;
+    plan.minimum = entry.minimum;
+    plan.maximum = entry.maximum;
+    plan.ticks = entry.ticks;
+    plan.groupStart = entry.groupStart;
+    const bool tooltip = plan.kind == ControlKind::ImageButton;
+    const bool listed = plan.kind == ControlKind::ComboBox;
     if (tooltip) {
-      spec.tooltip = entry.caption;
+      plan.tooltip = entry.caption;
     } else if (!listed) {
-      spec.caption = entry.caption;
+      plan.caption = entry.caption;
     }
-    if (!windows.AddControl(kGalleryWindow, spec)) return false;
+    if (!windows.AddControl(kGalleryWindow, plan)) return false;
     if (listed) {
-      windows.AddEntry(kGalleryWindow, spec.id, entry.caption);
-      windows.SetState(kGalleryWindow, spec.id, 0);
+      windows.AddEntry(kGalleryWindow, plan.id, entry.caption);
+      windows.SetState(kGalleryWindow, plan.id, 0);
     }
   }
   // The widest value the spin box shows.

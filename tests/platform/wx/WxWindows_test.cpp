@@ -118,7 +118,7 @@ TEST_F(WxWindowsTest, SettersSendNoEventsAndGettersAnswerThem) {
 }
 
 TEST_F(WxWindowsTest, RadioGroupsStartWhereTold) {
-  ControlSpec third;
+  ControlPlan third;
   third.id = 60;
   third.kind = ControlKind::OptionButton;
   third.parent = 203;
@@ -155,7 +155,7 @@ TEST_F(WxWindowsTest, ComboEntriesGoWhereTold) {
 }
 
 TEST_F(WxWindowsTest, AReplacedPageTakesItsControlsAlong) {
-  ControlSpec page;
+  ControlPlan page;
   page.id = 201;
   page.kind = ControlKind::TabPage;
   page.parent = kGalleryTabs;
@@ -166,7 +166,7 @@ TEST_F(WxWindowsTest, AReplacedPageTakesItsControlsAlong) {
   EXPECT_FALSE(windows.ControlExists(W, 28));
   EXPECT_TRUE(windows.ControlExists(W, 31));
   EXPECT_EQ(windows.Text(W, 201), "Background");
-  ControlSpec orphan;
+  ControlPlan orphan;
   orphan.id = 70;
   orphan.kind = ControlKind::Label;
   orphan.parent = 999;
@@ -248,14 +248,14 @@ TEST_F(WxWindowsTest, AnOwnedWindowIsTransientModalFixedAndGivesTheFocusBack) {
   XMapWindow(x_, owner);
   XSync(x_, False);
 
-  WindowSpec spec;
-  spec.id = kOwned;
-  spec.title = "Owned";
-  spec.clientWidth = 300;
-  spec.clientHeight = 100;
-  spec.shown = true;
-  spec.owner = owner;
-  ASSERT_TRUE(windows.OpenWindow(spec));
+  WindowPlan plan;
+  plan.id = kOwned;
+  plan.title = "Owned";
+  plan.clientWidth = 300;
+  plan.clientHeight = 100;
+  plan.shown = true;
+  plan.owner = owner;
+  ASSERT_TRUE(windows.OpenWindow(plan));
   windows.Settle(200);
   const Window ours = windows.NativeId(kOwned);
   ASSERT_NE(ours, 0u);
