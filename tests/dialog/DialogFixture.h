@@ -11,32 +11,24 @@
 #include "dialog/SettingsBinding.h"
 #include "dialog/SettingsIds.h"
 #include "dialog/SettingsLayout.h"
-#include "platform/Platform.h"
 #include "platform/picture/ImageRegistry.h"
 #include "process/Process.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 #include "tests/fakes/FakeServices.h"
 #include "tests/fakes/FakeWindows.h"
+#include "tests/settings/FakeServicesFixture.h"
 
 namespace fl::test {
 
-inline constexpr const char* kDialogConfig = "/home/user/.config/Larkmoor/Frostlight Screensaver/config.ini";
-
-class DialogFixture : public ::testing::Test {
+class DialogFixture : public FakeServicesTest {
  protected:
   void SetUp() override {
-    saved_ = Sys();
-    Sys() = Platform{};
-    Sys().files = &files;
-    Sys().clock = &clock;
-    Sys().boxes = &boxes;
+    FakeServicesTest::SetUp();
     Sys().shell = &shell;
     Sys().displays = &displays;
     Sys().windows = &windows;
     BuildTextTable();
-    DesktopMode = {1920, 1080, 32};
-    ConfigPath = kDialogConfig;
     displays.modes = {{1920, 1080, 32}, {1920, 1080, 32}, {1280, 1024, 32}, {1024, 768, 16},
                       {800, 600, 8},    {640, 480, 32},   {1024, 768, 32}};
     Settings = DefaultSettings("/opt/frostlight/");
@@ -44,7 +36,7 @@ class DialogFixture : public ::testing::Test {
   }
   void TearDown() override {
     Images().Clear();
-    Sys() = saved_;
+    FakeServicesTest::TearDown();
   }
 
   // Builds and fills the window from Settings.
@@ -72,17 +64,13 @@ class DialogFixture : public ::testing::Test {
     for (const ShownBox& box : boxes.shown) texts.push_back(box.text);
     return texts;
   }
-  bool ConfigWritten() const { return files.files.count(kDialogConfig) > 0; }
+  bool ConfigWritten() const { return files.files.count(kConfigPath) > 0; }
 
-  FakeFileSystem files;
-  FakeClock clock;
-  FakeMessageBoxes boxes;
   FakeShell shell;
   FakeDisplays displays;
   FakeWindows windows;
 
  private:
-  Platform saved_;
   FakeControl missing_;
 };
 

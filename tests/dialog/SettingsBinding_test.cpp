@@ -231,7 +231,7 @@ TEST_F(SettingsBindingTest, WriteBackTrimsPathsReadsTypedNumbersAndSaves) {
   EXPECT_EQ(Settings.UpdateDate, before.UpdateDate);
   EXPECT_EQ(Settings.Path, before.Path);
   ASSERT_TRUE(ConfigWritten());
-  const std::string& file = files.files.at(kDialogConfig);
+  const std::string& file = files.files.at(kConfigPath);
   EXPECT_NE(file.find("foregroundimagex = 12"), std::string::npos);
   EXPECT_NE(file.find("Language = en"), std::string::npos);
 }
