@@ -19,6 +19,7 @@
 #include "platform/wx/WxWindows.h"
 #include "platform/x11/OpenGlProbe.h"
 #include "platform/x11/X11ChildWindows.h"
+#include "platform/x11/X11FrameworkDesktop.h"
 #include "platform/x11/X11ScreenGrabber.h"
 #include "platform/x11/X11WindowWatch.h"
 
@@ -41,6 +42,7 @@ struct LinuxServices {
   SdlBackend sdl;
   X11ScreenGrabber grabber;
   GSettingsWallpaper wallpaper;
+  X11FrameworkDesktop frameworkDesktop;
   TtfFontService fonts;
   PosixNetwork network;
   WxWindows dialogs;
@@ -82,6 +84,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.input = &services->sdl.input;
   table.grabber = &services->grabber;
   table.wallpaper = &services->wallpaper;
+  table.frameworkDesktop = &services->frameworkDesktop;
   table.fonts = &services->fonts;
   table.network = &services->network;
   table.windows = &services->windows;
