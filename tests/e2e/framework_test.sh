@@ -80,19 +80,19 @@ outside_after=$(($($PROBE "$after" count-light 0 0 640 480) - $($PROBE "$after" 
 [ "$outside_before" = "$outside_after" ] || fail "drawn outside the window ($outside_before -> $outside_after light pixels)"
 stop_hack
 
-echo "-- --background 1: the desktop under the snow, from the framework's image helper"
-allow_desktop True
-start_hack -window-id "$WIN" --background 1 --flakes 50
-wait_for_colour desktop $DESKTOP "$@"
-[ "$($PROBE "$WORK/desktop.bmp" count-light "$@")" -gt 20 ] || fail "no snow over the desktop"
-stop_hack
-
 echo "-- XSCREENSAVER_WINDOW (hex) with --root; --background 1, desktop not allowed, no wallpaper: black"
 allow_desktop False
 XSCREENSAVER_WINDOW=$(printf '0x%x' "$WIN") start_hack --root --background 1 --flakes 50
 wait_for_colour black 0 0 0 "$@"
 [ "$($PROBE "$WORK/black.bmp" count-colour $BLUE "$@" 4)" = 0 ] || fail "the override did not hold"
 [ "$($PROBE "$WORK/black.bmp" count-colour $DESKTOP "$@" 4)" = 0 ] || fail "the desktop shown though not allowed"
+stop_hack
+
+echo "-- --background 1: the desktop under the snow, from the framework's image helper"
+allow_desktop True
+start_hack -window-id "$WIN" --background 1 --flakes 50
+wait_for_colour desktop $DESKTOP "$@"
+[ "$($PROBE "$WORK/desktop.bmp" count-light "$@")" -gt 20 ] || fail "no snow over the desktop"
 stop_hack
 
 echo "-- an image helper that hangs: the snow starts anyway, SIGTERM ends both at once"
@@ -106,8 +106,13 @@ echo \$! >"$WORK/helper-child.pid"
 wait
 SCRIPT
 chmod +x "$WORK/bin/xscreensaver-getimage"
+# The window shows the desktop from the case before: black is the hack's drawing.
+started=$(date +%s%N)
 PATH="$WORK/bin:$PATH" start_hack -window-id "$WIN" --background 1 --flakes 50
 wait_for_colour hung 0 0 0 "$@"
+ms=$((($(date +%s%N) - started) / 1000000))
+echo "   drew $ms ms after the start"
+[ "$ms" -lt 10000 ] || fail "the hack waited $ms ms for the image helper"
 stop_hack
 rm -f "$WORK/helper.pid" "$WORK/helper-child.pid"
 PATH="$WORK/bin:$PATH" start_hack -window-id "$WIN" --background 1 --flakes 50
@@ -119,13 +124,14 @@ done
 started=$(date +%s%N)
 stop_hack
 [ $((($(date +%s%N) - started) / 1000000)) -lt 2000 ] || fail "SIGTERM waited for the image helper"
-for pid in $(cat "$WORK/helper.pid" "$WORK/helper-child.pid"); do
+gone() { case $(ps -o stat= -p "$1") in "" | Z*) return 0 ;; esac; return 1; }
+while read -r pid; do
   for _ in $(seq 50); do
-    case $(ps -o stat= -p "$pid") in "" | Z*) break ;; esac
+    gone "$pid" && break
     sleep 0.1
   done
-  case $(ps -o stat= -p "$pid") in "" | Z*) ;; *) fail "image helper process $pid left running" ;; esac
-done
+  gone "$pid" || fail "image helper process $pid left running"
+done < <(cat "$WORK/helper.pid" "$WORK/helper-child.pid")
 [ "$(grep -c 'background = 3' "$DATA/config.ini")" = 1 ] || fail "config.ini changed"
 
 echo "-- the window destroyed while the hack draws"
