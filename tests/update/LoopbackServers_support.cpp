@@ -16,6 +16,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/posix/PosixClock.h"
+#include "platform/posix/PosixNetwork.h"
+
 extern char** environ;
 
 namespace fl::test {
@@ -51,6 +54,16 @@ bool SendAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+Network& SystemNetwork() {
+  static PosixNetwork network;
+  return network;
+}
+
+Clock& SystemClock() {
+  static PosixClock clock;
+  return clock;
+}
+
 ScriptedServer::ScriptedServer(std::vector<ServerStep> script, Afterwards afterwards) {
   listener_ = BindLoopback(port_);
   if (listener_ >= 0 && listen(listener_, 4) != 0) {
@@ -84,7 +97,7 @@ bool ScriptedServer::Stopping() {
 void ScriptedServer::Serve(std::vector<ServerStep> script, Afterwards afterwards) {
   int client = -1;
   while (client < 0 && !Stopping()) {
-    pollfd entry{listener_, POLLIN, 0};
+    pollfd entry{static_cast<int>(listener_), POLLIN, 0};
     if (poll(&entry, 1, 50) > 0) client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
   }
   if (client < 0) return;
@@ -147,11 +160,11 @@ DroppingListener::DroppingListener() {
 }
 
 DroppingListener::~DroppingListener() {
-  for (int client : queued_) close(client);
+  for (std::intptr_t client : queued_) close(static_cast<int>(client));
   if (listener_ >= 0) close(listener_);
 }
 
-PythonHttpServer::PythonHttpServer(const std::string& folder) {
+FolderHttpServer::FolderHttpServer(const std::string& folder) : folder_(folder) {
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) return;
   posix_spawn_file_actions_t actions;
@@ -163,7 +176,8 @@ PythonHttpServer::PythonHttpServer(const std::string& folder) {
                        const_cast<char*>("http.server"), const_cast<char*>("0"),      const_cast<char*>("--bind"),
                        const_cast<char*>("127.0.0.1"), const_cast<char*>("--directory"), directory.data(),
                        nullptr};
-  if (posix_spawnp(&pid_, "python3", &actions, nullptr, arguments, environ) != 0) pid_ = -1;
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, "python3", &actions, nullptr, arguments, environ) == 0) server_ = pid;
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
 
@@ -172,27 +186,27 @@ PythonHttpServer::PythonHttpServer(const std::string& folder) {
   output_ = output[0];
   std::string printed;
   const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
+  while (server_ > 0 && std::chrono::steady_clock::now() < deadline) {
     std::size_t mark = printed.find(" port ");
     if (mark != std::string::npos && printed.find('\n', mark) != std::string::npos) {
       port_ = std::atoi(printed.c_str() + mark + 6);
       break;
     }
-    pollfd entry{output_, POLLIN, 0};
+    pollfd entry{static_cast<int>(output_), POLLIN, 0};
     if (poll(&entry, 1, 100) <= 0) continue;
     char chunk[256];
-    ssize_t count = read(output_, chunk, sizeof chunk);
+    ssize_t count = read(static_cast<int>(output_), chunk, sizeof chunk);
     if (count <= 0) break;
     printed.append(chunk, static_cast<std::size_t>(count));
   }
 }
 
-PythonHttpServer::~PythonHttpServer() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+FolderHttpServer::~FolderHttpServer() {
+  if (server_ > 0) {
+    kill(static_cast<pid_t>(server_), SIGTERM);
+    waitpid(static_cast<pid_t>(server_), nullptr, 0);
   }
-  if (output_ >= 0) close(output_);
+  if (output_ >= 0) close(static_cast<int>(output_));
 }
 
 }  // namespace fl::test
