@@ -17,6 +17,41 @@ std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
   return U16(b, at) | U16(b, at + 2) << 16;
 }
 
+// Every palette index a run-length stream names lies inside the palette: the
+// stream is walked up to its end code or the end of the data (positions are
+// the decoder's business). Some decoders would take an index beyond the
+// palette for a colour of its own.
+bool RleIndicesInPalette(std::span<const std::uint8_t> data, bool fourBit, std::uint64_t entries) {
+  auto inPalette = [&](std::uint8_t value, std::size_t count) {
+    if (!fourBit) return value < entries;
+    return static_cast<std::uint64_t>(value >> 4) < entries && (count < 2 || static_cast<std::uint64_t>(value & 0x0F) < entries);
+  };
+  std::size_t at = 0;
+  while (at + 1 < data.size()) {
+    const std::uint8_t count = data[at];
+    const std::uint8_t value = data[at + 1];
+    at += 2;
+    if (count > 0) {
+      if (!inPalette(value, count)) return false;
+      continue;
+    }
+    if (value == 0) continue;       // end of line
+    if (value == 1) return true;    // end of picture
+    if (value == 2) {               // move by the next two bytes
+      at += 2;
+      continue;
+    }
+    // An absolute run of `value` pixels, padded to a whole word.
+    const std::size_t bytes = fourBit ? (value + 1u) / 2 : value;
+    for (std::size_t i = 0; i < bytes && at + i < data.size(); ++i) {
+      const std::size_t pixelsHere = fourBit && i == bytes - 1 && value % 2 == 1 ? 1 : 2;
+      if (!inPalette(data[at + i], fourBit ? pixelsHere : 1)) return false;
+    }
+    at += (bytes + 1) / 2 * 2;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool BmpHeaderPlausible(std::span<const std::uint8_t> bytes) {
@@ -68,16 +103,19 @@ bool BmpHeaderPlausible(std::span<const std::uint8_t> bytes) {
 
   std::uint64_t tableEnd = 14 + std::uint64_t{headerSize};
   if (compression == kBitFields && headerSize == 40) tableEnd += 12;  // masks follow the header
+  std::uint64_t entries = 0;
   if (bitsPerPixel <= 8) {
     const std::uint64_t fullPalette = std::uint64_t{1} << bitsPerPixel;
-    const std::uint64_t entries = (coloursUsed == 0 || coloursUsed > fullPalette) ? fullPalette : coloursUsed;
+    entries = (coloursUsed == 0 || coloursUsed > fullPalette) ? fullPalette : coloursUsed;
     tableEnd += entries * (headerSize == 12 ? 3 : 4);
   }
   if (tableEnd > size || dataOffset < 14 + std::uint64_t{headerSize} || dataOffset >= size) return false;
 
   const std::uint64_t dataBytes = size - dataOffset;
-  if (compression == kRle8 || compression == kRle4)
-    return width * height <= static_cast<std::int64_t>(dataBytes) * kMaxPixelsPerCompressedByte;
+  if (compression == kRle8 || compression == kRle4) {
+    return width * height <= static_cast<std::int64_t>(dataBytes) * kMaxPixelsPerCompressedByte &&
+           RleIndicesInPalette(bytes.subspan(dataOffset), compression == kRle4, entries);
+  }
   const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
   return rowBytes * static_cast<std::uint64_t>(height) <= dataBytes;
 }
