@@ -1,12 +1,9 @@
-#include <windows.h>
-// The interface's method, not the macro for CreateFontW.
-#undef CreateFont
+#include "platform/win32/GdiFontService.h"
 
 #include <climits>
 #include <new>
 
 #include "platform/picture/PictureLimits.h"
-#include "platform/win32/GdiFontService.h"
 #include "platform/win32/Win32Text.h"
 
 namespace fl {

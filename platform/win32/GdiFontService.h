@@ -1,4 +1,9 @@
 #pragma once
+#include <windows.h>
+// The interface's method, not the macro for CreateFontW: the class must read
+// the same in every file that includes it.
+#undef CreateFont
+
 #include <map>
 
 #include "platform/FontService.h"

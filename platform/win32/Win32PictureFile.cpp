@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/picture/PictureDecoder.h"
+#include "platform/picture/PictureFile.h"
 #include "platform/picture/PictureLimits.h"
 #include "platform/win32/Win32Text.h"
 
@@ -26,10 +26,10 @@ class FileHandle {
   HANDLE handle_;
 };
 
-// The whole file at path if it is an ordinary file on disk: a folder, a pipe,
-// a console or another device given as a picture gives nothing (a device's
-// read could wait forever).
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+}  // namespace
+
+// Only files on disk: a device's read could wait forever.
+std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::string& path) {
   if (path.empty()) return std::nullopt;
   const std::wstring widePath = Widen(path);
   const DWORD attributes = GetFileAttributesW(widePath.c_str());
@@ -60,14 +60,6 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
-}
-
-}  // namespace
-
-std::optional<Picture> LoadPictureFile(const std::string& path) {
-  std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
-  return DecodePicture(*bytes);
 }
 
 }  // namespace fl

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/picture/JpegOutline.h"
 #include "platform/picture/PictureLimits.h"
@@ -36,6 +38,11 @@ Bytes Png(std::uint32_t width, std::uint32_t height, int colourType, std::initia
   png.insert(png.end(), ihdr.begin(), ihdr.end());
   for (const Bytes& chunk : chunks) png.insert(png.end(), chunk.begin(), chunk.end());
   return png;
+}
+
+Bytes ReadSeed(const char* name) {
+  std::ifstream in(std::string("../fuzz/corpus/") + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool HasChunk(const Bytes& png, const char* type) {
@@ -93,15 +100,15 @@ TEST(PngOutline, RefusesWhatBreaksTheLimits) {
 }
 
 TEST(JpegOutline, ReadsTheFrameSizeAndCountsTheScans) {
-  Bytes samples(24 * 16 * 3);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint8_t>(i * 7);
-  std::optional<JpegOutline> baseline = OutlineJpeg(EncodeJpeg({24, 16, 3, samples}));
+  std::optional<JpegOutline> baseline = OutlineJpeg(ReadSeed("jpeg/colour.jpg"));
   ASSERT_TRUE(baseline.has_value());
-  EXPECT_EQ(baseline->width, 24);
+  EXPECT_EQ(baseline->width, 16);
   EXPECT_EQ(baseline->height, 16);
   EXPECT_EQ(baseline->scans, 1);
-  std::optional<JpegOutline> progressive = OutlineJpeg(EncodeJpeg({24, 16, 3, samples, true}));
+  std::optional<JpegOutline> progressive = OutlineJpeg(ReadSeed("jpeg/progressive.jpg"));
   ASSERT_TRUE(progressive.has_value());
+  EXPECT_EQ(progressive->width, 16);
+  EXPECT_EQ(progressive->height, 8);
   EXPECT_GT(progressive->scans, 5);
 
   // Many empty scans in a few bytes, as a hostile file would have them.

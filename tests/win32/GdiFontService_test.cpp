@@ -1,9 +1,6 @@
-#include <gtest/gtest.h>
-#include <windows.h>
-// The service's method, not the macro for CreateFontW.
-#undef CreateFont
-
 #include "platform/win32/GdiFontService.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 

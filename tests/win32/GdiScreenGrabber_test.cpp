@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace fl {
@@ -12,6 +13,18 @@ namespace {
 
 constexpr COLORREF kPaint = RGB(0x20, 0x90, 0xD0);
 constexpr std::uint32_t kSeen = 0xFF2090D0;
+
+// Wine run without an X display (as the unit tests are) has no screen to read;
+// display_services_test.sh runs these tests again on an Xvfb.
+bool WineWithoutDisplay() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  const bool wine = ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  const char* display = std::getenv("DISPLAY");
+  return wine && (display == nullptr || *display == '\0');
+}
+
+#define SKIP_WITHOUT_SCREEN() \
+  if (WineWithoutDisplay()) GTEST_SKIP() << "Wine has no display here"
 
 // A borderless topmost window in the screen's top-left corner, painted in one colour.
 class PaintedWindow {
@@ -46,6 +59,7 @@ class PaintedWindow {
 };
 
 TEST(GdiScreenGrabber, CopiesWhatTheScreenShowsOpaque) {
+  SKIP_WITHOUT_SCREEN();
   PaintedWindow window;
   ASSERT_TRUE(window.ok());
   GdiScreenGrabber grabber;
@@ -67,6 +81,7 @@ TEST(GdiScreenGrabber, CopiesWhatTheScreenShowsOpaque) {
 }
 
 TEST(GdiScreenGrabber, LeavesWhatLiesBeyondTheScreen) {
+  SKIP_WITHOUT_SCREEN();
   GdiScreenGrabber grabber;
   Picture picture;
   picture.width = GetSystemMetrics(SM_CXSCREEN) + 3;
