@@ -5,27 +5,25 @@
 namespace fl {
 namespace {
 
-class ComApartment {
- public:
-  ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
-  ~ComApartment() {
-    if (SUCCEEDED(result_)) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
-  // A thread already in the multithreaded apartment can use COM all the same.
-  bool Ready() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
-
- private:
-  HRESULT result_;
-};
+// Plain values only: nothing that runs when the thread or process ends.
+thread_local bool tried = false;
+thread_local HRESULT started = E_FAIL;
 
 }  // namespace
 
 bool ComReadyOnThisThread() {
-  thread_local ComApartment apartment;
-  return apartment.Ready();
+  if (!tried) {
+    tried = true;
+    started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  }
+  // A thread already in the multithreaded apartment can use COM all the same.
+  return SUCCEEDED(started) || started == RPC_E_CHANGED_MODE;
+}
+
+void ReleaseComOnThisThread() {
+  if (tried && SUCCEEDED(started)) CoUninitialize();
+  tried = false;
+  started = E_FAIL;
 }
 
 }  // namespace fl

@@ -22,17 +22,6 @@ using Microsoft::WRL::ComPtr;
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
-// One factory per thread, made after (and so released before) the thread's COM.
-IWICImagingFactory* Factory() {
-  if (!ComReadyOnThisThread()) return nullptr;
-  thread_local ComPtr<IWICImagingFactory> factory;
-  if (!factory && FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                          IID_PPV_ARGS(&factory)))) {
-    return nullptr;
-  }
-  return factory.Get();
-}
-
 struct WicRequest {
   const GUID& container;
   std::span<const std::uint8_t> bytes;
@@ -105,8 +94,11 @@ bool CopyIndexed(IWICImagingFactory& factory, IWICBitmapDecoder& decoder, IWICBi
 // The first frame, checked against the limits before its pixels are read.
 std::optional<Picture> Decode(const WicRequest& request) {
   if (request.bytes.empty() || request.bytes.size() > kMaxPictureFileBytes) return std::nullopt;
-  IWICImagingFactory* factory = Factory();
-  if (factory == nullptr) return std::nullopt;
+  ComPtr<IWICImagingFactory> factory;
+  if (!ComReadyOnThisThread() || FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                                          IID_PPV_ARGS(&factory)))) {
+    return std::nullopt;
+  }
 
   ComPtr<IWICStream> stream;
   if (FAILED(factory->CreateStream(&stream)) ||
@@ -140,8 +132,8 @@ std::optional<Picture> Decode(const WicRequest& request) {
   WICPixelFormatGUID format{};
   if (FAILED(frame->GetPixelFormat(&format))) return std::nullopt;
   const int indexBits = IndexBits(format);
-  const bool copied = indexBits != 0 ? CopyIndexed(*factory, *decoder.Get(), *frame.Get(), indexBits, picture)
-                                     : CopyConverted(*factory, *frame.Get(), picture);
+  const bool copied = indexBits != 0 ? CopyIndexed(*factory.Get(), *decoder.Get(), *frame.Get(), indexBits, picture)
+                                     : CopyConverted(*factory.Get(), *frame.Get(), picture);
   if (!copied) return std::nullopt;
   picture.hasTransparency = request.keepsAlpha;
   if (!request.keepsAlpha) {

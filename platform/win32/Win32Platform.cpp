@@ -4,6 +4,7 @@
 
 #include "platform/InstallPlatform.h"
 #include "platform/Platform.h"
+#include "platform/win32/ComThread.h"
 #include "platform/win32/GdiFontService.h"
 #include "platform/win32/GdiScreenGrabber.h"
 #include "platform/win32/RegistryWallpaper.h"
@@ -37,6 +38,7 @@ Win32Services* services = nullptr;
 
 void Shutdown() {
   if (!services) return;
+  ReleaseComOnThisThread();
   services->guard.Release();
 }
 
