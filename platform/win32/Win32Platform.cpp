@@ -4,12 +4,18 @@
 
 #include "platform/InstallPlatform.h"
 #include "platform/Platform.h"
+#include "platform/win32/ComThread.h"
+#include "platform/win32/GdiFontService.h"
+#include "platform/win32/GdiScreenGrabber.h"
+#include "platform/win32/RegistryWallpaper.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Displays.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32InstanceGuard.h"
+#include "platform/win32/Win32Interruptions.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32Text.h"
+#include "platform/win32/WinsockNetwork.h"
 
 namespace fl {
 namespace {
@@ -21,12 +27,18 @@ struct Win32Services {
   Win32Shell shell;
   Win32Clock clock;
   Win32Displays displays;
+  GdiScreenGrabber grabber;
+  RegistryWallpaper wallpaper;
+  GdiFontService fonts;
+  WinsockNetwork network;
+  Win32Interruptions interruptions;
 };
 
 Win32Services* services = nullptr;
 
 void Shutdown() {
   if (!services) return;
+  ReleaseComOnThisThread();
   services->guard.Release();
 }
 
@@ -52,6 +64,11 @@ std::vector<std::string> InstallPlatform(int, char**) {
   table.shell = &services->shell;
   table.clock = &services->clock;
   table.displays = &services->displays;
+  table.grabber = &services->grabber;
+  table.wallpaper = &services->wallpaper;
+  table.fonts = &services->fonts;
+  table.network = &services->network;
+  table.interruptions = &services->interruptions;
   table.shutdown = &Shutdown;
   return Parameters();
 }
