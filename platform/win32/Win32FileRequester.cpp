@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <cderr.h>
 #include <commdlg.h>
+#include <objbase.h>
 
 #include <vector>
 
@@ -42,8 +43,12 @@ std::optional<std::wstring> AskForFile(HWND owner, const std::wstring& title, co
 std::optional<std::string> Win32Windows::ChooseFile(int window, const FileRequest& request) {
   if (!Start()) return std::nullopt;
   win32::Window* w = FindWindow(window);
+  // The requester hosts shell views, which want a single-threaded apartment;
+  // one set up already in another mode is left as it is.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   const std::optional<std::wstring> chosen =
       AskForFile(w ? w->hwnd : nullptr, Widen(request.title), OpenFileFilter(request), StartOf(request));
+  if (SUCCEEDED(com)) CoUninitialize();
   if (!chosen || chosen->empty()) return std::nullopt;
   return Narrow(*chosen);
 }
