@@ -51,6 +51,8 @@ bool PumpUntil(const std::function<bool()>& done) {
   return true;
 }
 
+bool Shown(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
 RECT ClientRectIn(HWND hwnd, HWND area) {
   RECT r{};
   GetWindowRect(hwnd, &r);
@@ -99,7 +101,9 @@ class Win32WindowsTest : public ::testing::Test {
     plan.title = "Settings \xE2\x9D\x84";
     plan.clientWidth = 530;
     plan.clientHeight = 330;
-    plan.shown = true;
+    // Hidden: a window on the screen costs seconds to take down without a
+    // window manager, and the dialog manager works the same on a hidden one.
+    plan.shown = false;
     plan.owner = owner;
     EXPECT_TRUE(windows.OpenWindow(plan));
     return ToHwnd(windows.NativeId(kDialog));
@@ -242,8 +246,8 @@ TEST_F(Win32WindowsTest, PagesShowOneAtATimeWithControlsInPageCoordinates) {
 
   HWND first = Item(dialog, 2);
   HWND second = Item(dialog, 3);
-  EXPECT_TRUE(IsWindowVisible(first));
-  EXPECT_FALSE(IsWindowVisible(second));
+  EXPECT_TRUE(Shown(GetParent(first)));
+  EXPECT_FALSE(Shown(GetParent(second)));
   const RECT placed = ClientRectIn(second, GetParent(second));
   EXPECT_EQ(placed.left, 20);
   EXPECT_EQ(placed.top, 30);
@@ -256,8 +260,8 @@ TEST_F(Win32WindowsTest, PagesShowOneAtATimeWithControlsInPageCoordinates) {
 
   windows.SetState(kDialog, 1, 1);
   EXPECT_EQ(windows.State(kDialog, 1), 1);
-  EXPECT_FALSE(IsWindowVisible(first));
-  EXPECT_TRUE(IsWindowVisible(second));
+  EXPECT_FALSE(Shown(GetParent(first)));
+  EXPECT_TRUE(Shown(GetParent(second)));
 
   // Ctrl+PageDown turns the pages from wherever the focus is, around the end.
   BYTE keys[256] = {};
@@ -270,7 +274,7 @@ TEST_F(Win32WindowsTest, PagesShowOneAtATimeWithControlsInPageCoordinates) {
   keys[VK_CONTROL] = 0;
   SetKeyboardState(keys);
   EXPECT_EQ(windows.State(kDialog, 1), 0);
-  EXPECT_TRUE(IsWindowVisible(first));
+  EXPECT_TRUE(Shown(GetParent(first)));
 }
 
 TEST_F(Win32WindowsTest, EnterPressesTheDefaultButtonAndEscapeAsksToClose) {
