@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/win32/Win32ControlState.h"
 #include "platform/win32/Win32WindowRecords.h"
@@ -147,18 +148,30 @@ void Win32Windows::OnScroll(Window& window, HWND from) {
   if (quiet_ == 0) Push(EventKind::Changed, window.plan.id, bar.plan.id);
 }
 
-void Win32Windows::FollowParent(Window& window) {
-  HWND parent = GetParent(window.hwnd);
-  if (!parent || !::IsWindow(parent)) {
-    ::DestroyWindow(window.hwnd);  // reported as Gone when it is destroyed
-    return;
+void Win32Windows::WatchChildren() {
+  std::vector<int> gone;
+  for (auto& [id, window] : windows_) {
+    if (window->plan.kind != WindowKind::Child) continue;
+    HWND parent = GetAncestor(window->hwnd, GA_PARENT);
+    // A parent destroyed by its program's end takes our window along
+    // without a word to us.
+    if (!::IsWindow(window->hwnd) || !parent || !::IsWindow(parent)) {
+      gone.push_back(id);
+      continue;
+    }
+    if (window->plan.clientWidth > 0 && window->plan.clientHeight > 0) continue;
+    RECT area{}, own{};
+    GetClientRect(parent, &area);
+    GetClientRect(window->hwnd, &own);
+    if (area.right != own.right || area.bottom != own.bottom) {
+      SetWindowPos(window->hwnd, nullptr, 0, 0, area.right, area.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
   }
-  if (window.plan.clientWidth > 0 && window.plan.clientHeight > 0) return;
-  RECT area{}, own{};
-  GetClientRect(parent, &area);
-  GetClientRect(window.hwnd, &own);
-  if (area.right != own.right || area.bottom != own.bottom) {
-    SetWindowPos(window.hwnd, nullptr, 0, 0, area.right, area.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (int id : gone) {
+    Window& window = *windows_[id];
+    window.closing = true;
+    if (::IsWindow(window.hwnd)) ::DestroyWindow(window.hwnd);
+    Lost(window);
   }
 }
 
@@ -209,10 +222,6 @@ bool Win32Windows::OnMessage(Window& window, HWND hwnd, UINT message, WPARAM wPa
       SetCursor(LoadCursorW(nullptr, IDC_WAIT));
       result = TRUE;
       return true;
-    case WM_TIMER:
-      if (!self || window.plan.kind != WindowKind::Child) return false;
-      FollowParent(window);  // may end the record
-      return true;
     case WM_NCDESTROY:
       if (self && !window.closing) Lost(window);  // ends the record
       return false;
@@ -222,7 +231,9 @@ bool Win32Windows::OnMessage(Window& window, HWND hwnd, UINT message, WPARAM wPa
 }
 
 WindowEvent Win32Windows::WaitEvent() {
+  constexpr DWORD kWatchMs = 200;
   for (;;) {
+    WatchChildren();
     if (!events_.empty()) {
       const WindowEvent event = events_.front();
       events_.pop_front();
@@ -231,12 +242,16 @@ WindowEvent Win32Windows::WaitEvent() {
     if (quit_) return WindowEvent{EventKind::Quit, -1, -1};
     if (windows_.empty()) return WindowEvent{EventKind::Gone, -1, -1};
     MSG message;
-    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got == 0) {
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      bool children = false;
+      for (const auto& [id, window] : windows_) children = children || window->plan.kind == WindowKind::Child;
+      MsgWaitForMultipleObjectsEx(0, nullptr, children ? kWatchMs : INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+      continue;
+    }
+    if (message.message == WM_QUIT) {
       quit_ = true;
       continue;
     }
-    if (got < 0) return WindowEvent{EventKind::Gone, -1, -1};
     if (TurnPage(message)) continue;
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     bool dialog = false;

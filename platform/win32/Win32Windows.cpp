@@ -17,9 +17,6 @@ using win32::Window;
 
 namespace {
 
-constexpr UINT_PTR kFollowTimer = 1;
-constexpr UINT kFollowMs = 200;
-
 GdiFont DialogFont() {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
@@ -131,11 +128,7 @@ bool Win32Windows::OpenChild(Window& window) {
                                 WS_CHILD | (plan.shown ? WS_VISIBLE : 0), plan.x, plan.y,
                                 follows ? area.right : plan.clientWidth, follows ? area.bottom : plan.clientHeight,
                                 parent, nullptr, GetModuleHandleW(nullptr), &window);
-  if (!window.hwnd) return false;
-  // The parent is another program's: its size and its end are looked at
-  // now and then (its destruction also takes the child with it at once).
-  SetTimer(window.hwnd, kFollowTimer, kFollowMs, nullptr);
-  return true;
+  return window.hwnd != nullptr;
 }
 
 void Win32Windows::ShowWindow(int window, bool shown) {
@@ -174,7 +167,6 @@ void Win32Windows::DestroyWindow(int window) {
   // Enabled before we go, so that the system activates the owner, not
   // some other program.
   if (w.ownerDisabled) EnableWindow(ToHwnd(w.plan.owner), TRUE);
-  if (w.plan.kind == WindowKind::Child) KillTimer(w.hwnd, kFollowTimer);
   if (w.tooltips) ::DestroyWindow(w.tooltips);
   ::DestroyWindow(w.hwnd);
   // The controls' pictures go after the windows that showed them.

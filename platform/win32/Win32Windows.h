@@ -79,7 +79,9 @@ class Win32Windows : public Windows {
   void SelectPage(win32::Window& window, win32::Control& panel, int index, bool focus);
   // Ctrl+PageUp/PageDown anywhere in a dialog turns its first tab panel's pages.
   bool TurnPage(const MSG& message);
-  void FollowParent(win32::Window& window);
+  // Children live in other programs' windows, which tell us nothing: their
+  // size and their end are looked at whenever the loop wakes.
+  void WatchChildren();
   // The window was destroyed without us (a child whose parent went).
   void Lost(win32::Window& window);
 

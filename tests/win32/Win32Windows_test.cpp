@@ -6,9 +6,6 @@
 
 #include <commctrl.h>
 
-#include <chrono>
-#include <functional>
-
 #include "platform/picture/ImageRegistry.h"
 #include "platform/win32/Win32Handles.h"
 #include "platform/win32/Win32WindowRecords.h"
@@ -34,21 +31,6 @@ HWND Item(HWND root, int control) {
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
-}
-
-// Runs the message loop of the thread until `done` or two seconds passed.
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return true;
 }
 
 bool Shown(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
@@ -353,20 +335,18 @@ TEST_F(Win32WindowsTest, ChildFillsItsParentFollowsItAndEndsWithIt) {
   EXPECT_EQ(boxArea.right, 3);
   EXPECT_EQ(boxArea.bottom, 2);
 
+  // The loop follows the parent's size while it waits.
   SetWindowPos(parent, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
-  RECT wanted{};
-  GetClientRect(parent, &wanted);
-  EXPECT_TRUE(PumpUntil([&] {
-    RECT now{};
-    GetClientRect(child, &now);
-    return now.right == wanted.right && now.bottom == wanted.bottom;
-  }));
-
   PostMessageW(child, WM_CLOSE, 0, 0);
   WindowEvent event = windows.WaitEvent();
   EXPECT_EQ(event.kind, EventKind::Close);
   EXPECT_EQ(event.window, kChild);
   EXPECT_TRUE(::IsWindow(child));
+  RECT wanted{}, now{};
+  GetClientRect(parent, &wanted);
+  GetClientRect(child, &now);
+  EXPECT_EQ(now.right, wanted.right);
+  EXPECT_EQ(now.bottom, wanted.bottom);
 
   DestroyWindow(parent);
   event = windows.WaitEvent();
