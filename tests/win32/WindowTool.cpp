@@ -4,6 +4,7 @@
 //   child PARENT               prints "HANDLE WIDTH HEIGHT TITLE" of PARENT's first child
 //   close WINDOW               posts WM_CLOSE to WINDOW
 //   resize WINDOW W H          gives WINDOW a client area of W x H
+//   find TITLE                 prints the handle of the top-level window with that title
 //   where TITLE CONTROL        prints the screen centre "X Y" of the control of that id in window TITLE
 #include <windows.h>
 
@@ -96,7 +97,13 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"child" && argc == 3) return Child(Handle(argv[2]));
   if (command == L"close" && argc == 3) return PostMessageW(Handle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
   if (command == L"resize" && argc == 5) return Resize(Handle(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]));
+  if (command == L"find" && argc == 3) {
+    HWND window = FindWindowW(nullptr, argv[2]);
+    if (!window) return 1;
+    std::printf("%llu\n", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(window)));
+    return 0;
+  }
   if (command == L"where" && argc == 4) return Where(argv[2], _wtoi(argv[3]));
-  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | resize WINDOW W H | where TITLE CONTROL\n");
+  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | resize WINDOW W H | find TITLE | where TITLE CONTROL\n");
   return 2;
 }
