@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/Win32ControlState.h"
+#include "platform/win32/Win32Handles.h"
 #include "platform/win32/Win32WindowRecords.h"
 #include "platform/win32/Win32Windows.h"
 
@@ -149,29 +150,33 @@ void Win32Windows::OnScroll(Window& window, HWND from) {
 }
 
 void Win32Windows::WatchChildren() {
-  std::vector<int> gone;
-  for (auto& [id, window] : windows_) {
-    if (window->plan.kind != WindowKind::Child) continue;
-    HWND parent = GetAncestor(window->hwnd, GA_PARENT);
-    // A parent destroyed by its program's end takes our window along
-    // without a word to us.
-    if (!::IsWindow(window->hwnd) || !parent || !::IsWindow(parent)) {
-      gone.push_back(id);
+  // Any call that touches another program's window may take in messages sent
+  // to us meanwhile, and with them the end of a child: each is looked up anew.
+  std::vector<int> children;
+  for (const auto& [id, window] : windows_) {
+    if (window->plan.kind == WindowKind::Child) children.push_back(id);
+  }
+  for (int id : children) {
+    Window* window = FindWindow(id);
+    if (!window) continue;
+    HWND hwnd = window->hwnd;
+    HWND parent = ToHwnd(window->plan.owner);
+    // A parent destroyed at its program's end may take our window along, or
+    // leave it to the desktop, without a word to us.
+    const bool parentEnded = window->parentProcess && WaitForSingleObject(window->parentProcess, 0) == WAIT_OBJECT_0;
+    if (parentEnded || !::IsWindow(hwnd) || !::IsWindow(parent) || GetAncestor(hwnd, GA_PARENT) != parent) {
+      window->closing = true;
+      if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
+      if ((window = FindWindow(id))) Lost(*window);
       continue;
     }
     if (window->plan.clientWidth > 0 && window->plan.clientHeight > 0) continue;
     RECT area{}, own{};
     GetClientRect(parent, &area);
-    GetClientRect(window->hwnd, &own);
+    GetClientRect(hwnd, &own);
     if (area.right != own.right || area.bottom != own.bottom) {
-      SetWindowPos(window->hwnd, nullptr, 0, 0, area.right, area.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(hwnd, nullptr, 0, 0, area.right, area.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-  }
-  for (int id : gone) {
-    Window& window = *windows_[id];
-    window.closing = true;
-    if (::IsWindow(window.hwnd)) ::DestroyWindow(window.hwnd);
-    Lost(window);
   }
 }
 
@@ -243,9 +248,17 @@ WindowEvent Win32Windows::WaitEvent() {
     if (windows_.empty()) return WindowEvent{EventKind::Gone, -1, -1};
     MSG message;
     if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      // Children are looked at now and then, and at once when the program
+      // of their parent ends.
       bool children = false;
-      for (const auto& [id, window] : windows_) children = children || window->plan.kind == WindowKind::Child;
-      MsgWaitForMultipleObjectsEx(0, nullptr, children ? kWatchMs : INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+      std::vector<HANDLE> ends;
+      for (const auto& [id, window] : windows_) {
+        if (window->plan.kind != WindowKind::Child) continue;
+        children = true;
+        if (window->parentProcess && ends.size() < MAXIMUM_WAIT_OBJECTS - 1) ends.push_back(window->parentProcess);
+      }
+      MsgWaitForMultipleObjectsEx(static_cast<DWORD>(ends.size()), ends.data(), children ? kWatchMs : INFINITE,
+                                  QS_ALLINPUT, MWMO_INPUTAVAILABLE);
       continue;
     }
     if (message.message == WM_QUIT) {

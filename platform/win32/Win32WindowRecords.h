@@ -32,12 +32,22 @@ struct Control {
 };
 
 struct Window {
+  Window() = default;
+  ~Window() {
+    if (parentProcess) CloseHandle(parentProcess);
+  }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
   Win32Windows* backend = nullptr;
   WindowPlan plan;
   HWND hwnd = nullptr;
   HWND tooltips = nullptr;
   bool ownerDisabled = false;
   bool closing = false;  // being destroyed by us
+  // A child's parent belongs to another program; its end is signalled here
+  // (the system does not always tell the child that its parent went).
+  HANDLE parentProcess = nullptr;
   std::map<int, std::unique_ptr<Control>> controls;
   std::map<HWND, int> byHandle;  // every native part of a control -> its id
 };

@@ -128,7 +128,13 @@ bool Win32Windows::OpenChild(Window& window) {
                                 WS_CHILD | (plan.shown ? WS_VISIBLE : 0), plan.x, plan.y,
                                 follows ? area.right : plan.clientWidth, follows ? area.bottom : plan.clientHeight,
                                 parent, nullptr, GetModuleHandleW(nullptr), &window);
-  return window.hwnd != nullptr;
+  if (!window.hwnd) return false;
+  DWORD process = 0;
+  GetWindowThreadProcessId(parent, &process);
+  if (process != 0 && process != GetCurrentProcessId()) {
+    window.parentProcess = OpenProcess(SYNCHRONIZE, FALSE, process);
+  }
+  return true;
 }
 
 void Win32Windows::ShowWindow(int window, bool shown) {

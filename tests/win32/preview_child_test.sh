@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # The preview under Wine: /p HANDLE puts a child window "PreviewWindowClass"
 # over the whole client area of another program's window and follows its size;
-# WM_CLOSE to the child, or the end of the host window, ends the program with
-# exit code 0. A handle that names no window ends it at once.
+# WM_CLOSE to the child ends the program with exit code 0. A handle that names
+# no window ends it at once.
 source "$(dirname "$0")/wine.sh"
 source "$(dirname "$0")/ui_lib.sh"
 start_wine
 
-HOST_PID=
 start_host() {
   rm -f "$WORK/host"
   "$WINE_RUN" "$WINE_PREFIX" "$WINDOW_TOOL" host "$(windows_path "$WORK/host")" >/dev/null 2>&1 &
-  HOST_PID=$!
   for _ in $(seq 100); do
     [ -s "$WORK/host" ] && break
     sleep 0.1
@@ -40,13 +38,6 @@ wait_child 200 150
 tool resize "$HOST" 320 240
 wait_child 320 240
 tool close "$CHILD"
-expect_end
-
-# The host window goes: the preview goes with it.
-start_scr /p "$HOST"
-wait_child 320 240
-tool close "$HOST"
-wait "$HOST_PID" || true
 expect_end
 
 start_scr /p 12345

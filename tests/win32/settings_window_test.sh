@@ -12,7 +12,7 @@ printf '\xef\xbb\xbf\r\n[Screensaver]\r\nflakes = 321\r\n' >"$DATA/config.ini"
 # type_flakes N: replaces the flake count on the first page.
 type_flakes() {
   click_control "$SETTINGS_TITLE" 7
-  xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool key End shift+Home
   xdotool type "$1"
 }
 
