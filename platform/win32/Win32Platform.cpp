@@ -13,8 +13,10 @@
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32InstanceGuard.h"
 #include "platform/win32/Win32Interruptions.h"
+#include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32Text.h"
+#include "platform/win32/Win32Windows.h"
 #include "platform/win32/WinsockNetwork.h"
 
 namespace fl {
@@ -32,12 +34,15 @@ struct Win32Services {
   GdiFontService fonts;
   WinsockNetwork network;
   Win32Interruptions interruptions;
+  Win32MessageBoxes boxes;
+  Win32Windows windows;
 };
 
 Win32Services* services = nullptr;
 
 void Shutdown() {
   if (!services) return;
+  services->windows.Release();
   ReleaseComOnThisThread();
   services->guard.Release();
 }
@@ -69,6 +74,8 @@ std::vector<std::string> InstallPlatform(int, char**) {
   table.fonts = &services->fonts;
   table.network = &services->network;
   table.interruptions = &services->interruptions;
+  table.boxes = &services->boxes;
+  table.windows = &services->windows;
   table.shutdown = &Shutdown;
   return Parameters();
 }

@@ -19,6 +19,9 @@ export WINEARCH=win64
     wineboot -i >/dev/null 2>&1 </dev/null 9>&-
     # Wine's multithreaded Direct3D does not work on Xvfb.
     wine reg add 'HKCU\Software\Wine\Direct3D' /v csmt /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null 9>&-
+    # Without an X display (the unit tests), windows still work, on Wine's
+    # null display driver.
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d 'x11,null' /f >/dev/null 2>&1 </dev/null 9>&-
     wineserver -w 9>&-
     touch "$prefix/.frostlight-ready"
   fi

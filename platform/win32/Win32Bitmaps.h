@@ -1,0 +1,26 @@
+#pragma once
+#include <windows.h>
+
+#include "platform/win32/GdiHandles.h"
+
+namespace fl {
+
+// A registered image as a 32-bit top-down DIB section; empty when the id
+// holds no picture.
+struct ImageFace {
+  GdiBitmap bitmap;
+  int width = 0;
+  int height = 0;
+  // Its pixels carry premultiplied alpha and must be blended (AlphaBlend);
+  // else every pixel is opaque.
+  bool blend = false;
+};
+
+// With `under`, transparent pixels are mixed with that colour into an opaque
+// picture (what a button face needs); without, they keep their alpha.
+ImageFace FaceOf(int image, const COLORREF* under = nullptr);
+
+// Draws the face unscaled at (0, 0) of the DC.
+void DrawFace(HDC dc, const ImageFace& face);
+
+}  // namespace fl

@@ -1,0 +1,372 @@
+#include "platform/win32/Win32Windows.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/win32/Win32ControlState.h"
+#include "platform/win32/Win32Handles.h"
+#include "platform/win32/Win32Text.h"
+#include "platform/win32/Win32WindowRecords.h"
+
+namespace fl {
+
+using win32::Control;
+using win32::Window;
+
+namespace {
+
+GdiFont DialogFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+    if (HFONT font = CreateFontIndirectW(&metrics.lfMessageFont)) return GdiFont(font);
+  }
+  return GdiFont(CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg"));
+}
+
+// The window's outer size for the client size, and where it goes.
+void PlaceDialog(HWND hwnd, const WindowPlan& plan) {
+  RECT frame{0, 0, plan.clientWidth, plan.clientHeight};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+  int width = frame.right - frame.left;
+  int height = frame.bottom - frame.top;
+  for (int pass = 0; pass < 2; ++pass) {
+    int x = plan.x;
+    int y = plan.y;
+    if (plan.centred) {
+      RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+      SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+      x = work.left + (work.right - work.left - width) / 2;
+      y = work.top + (work.bottom - work.top - height) / 2;
+    }
+    SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A frame that is not what AdjustWindowRectEx said (a menu bar that
+    // wraps, a system's own theme) gets the difference on the second pass.
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int dw = plan.clientWidth - client.right;
+    const int dh = plan.clientHeight - client.bottom;
+    if (dw == 0 && dh == 0) break;
+    width += dw;
+    height += dh;
+  }
+}
+
+}  // namespace
+
+HWND FirstTabStop(HWND parent);
+
+Win32Windows::Win32Windows() = default;
+
+Win32Windows::~Win32Windows() { Release(); }
+
+bool Win32Windows::Start() {
+  if (started_) return true;
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof(controls);
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES;
+  if (!InitCommonControlsEx(&controls) || !win32::RegisterClasses()) return false;
+  font_ = DialogFont();
+  started_ = true;
+  return true;
+}
+
+Window* Win32Windows::FindWindow(int window) {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+Control* Win32Windows::Find(int window, int control) {
+  Window* w = FindWindow(window);
+  if (!w) return nullptr;
+  auto it = w->controls.find(control);
+  return it == w->controls.end() ? nullptr : it->second.get();
+}
+
+bool Win32Windows::OpenWindow(const WindowPlan& plan) {
+  DestroyWindow(plan.id);
+  if (!Start()) return false;
+  auto window = std::make_unique<Window>();
+  window->backend = this;
+  window->plan = plan;
+  const bool made = plan.kind == WindowKind::Dialog ? OpenDialog(*window) : OpenChild(*window);
+  if (!made) return false;
+  windows_[plan.id] = std::move(window);
+  return true;
+}
+
+bool Win32Windows::OpenDialog(Window& window) {
+  const WindowPlan& plan = window.plan;
+  if (plan.clientWidth <= 0 || plan.clientHeight <= 0) return false;
+  HWND owner = plan.owner != 0 && ::IsWindow(ToHwnd(plan.owner)) ? ToHwnd(plan.owner) : nullptr;
+  window.hwnd = win32::MakeDialogBox(window, owner, false);
+  if (!window.hwnd) return false;
+  SendMessageW(window.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  SetWindowTextW(window.hwnd, Widen(plan.title).c_str());
+  PlaceDialog(window.hwnd, plan);
+  // Modal over the owner: it takes no input until we close.
+  if (owner) {
+    EnableWindow(owner, FALSE);
+    window.ownerDisabled = true;
+  }
+  if (plan.shown) ::ShowWindow(window.hwnd, SW_SHOW);
+  return true;
+}
+
+bool Win32Windows::OpenChild(Window& window) {
+  const WindowPlan& plan = window.plan;
+  HWND parent = ToHwnd(plan.owner);
+  if (plan.owner == 0 || !::IsWindow(parent) || parent == GetDesktopWindow()) return false;
+  RECT area{};
+  GetClientRect(parent, &area);
+  const bool follows = plan.clientWidth <= 0 || plan.clientHeight <= 0;
+  window.hwnd = CreateWindowExW(0, win32::kChildClass, Widen(plan.title).c_str(),
+                                WS_CHILD | (plan.shown ? WS_VISIBLE : 0), plan.x, plan.y,
+                                follows ? area.right : plan.clientWidth, follows ? area.bottom : plan.clientHeight,
+                                parent, nullptr, GetModuleHandleW(nullptr), &window);
+  if (!window.hwnd) return false;
+  DWORD process = 0;
+  GetWindowThreadProcessId(parent, &process);
+  if (process != 0 && process != GetCurrentProcessId()) {
+    window.parentProcess = OpenProcess(SYNCHRONIZE, FALSE, process);
+  }
+  return true;
+}
+
+void Win32Windows::ShowWindow(int window, bool shown) {
+  if (Window* w = FindWindow(window)) ::ShowWindow(w->hwnd, shown ? SW_SHOW : SW_HIDE);
+}
+
+void Win32Windows::FocusWindow(int window) {
+  Window* w = FindWindow(window);
+  if (!w) return;
+  SetForegroundWindow(w->hwnd);
+  HWND first = FirstTabStop(w->hwnd);
+  if (w->plan.kind == WindowKind::Dialog && first) {
+    SendMessageW(w->hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+  } else {
+    SetFocus(first ? first : w->hwnd);
+  }
+}
+
+void Win32Windows::CloseWindow(int window) {
+  Window* w = FindWindow(window);
+  if (!w) return;
+  HWND owner = w->ownerDisabled ? ToHwnd(w->plan.owner) : nullptr;
+  DestroyWindow(window);
+  // The owner was kept from input while we were open: give it the focus back.
+  if (owner && ::IsWindow(owner)) {
+    SetForegroundWindow(owner);
+    if (GetWindowThreadProcessId(owner, nullptr) == GetCurrentThreadId()) SetFocus(owner);
+  }
+}
+
+void Win32Windows::DestroyWindow(int window) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  Window& w = *it->second;
+  w.closing = true;
+  // Enabled before we go, so that the system activates the owner, not
+  // some other program.
+  if (w.ownerDisabled) EnableWindow(ToHwnd(w.plan.owner), TRUE);
+  if (w.tooltips) ::DestroyWindow(w.tooltips);
+  ::DestroyWindow(w.hwnd);
+  // The controls' pictures go after the windows that showed them.
+  windows_.erase(it);
+}
+
+void Win32Windows::Lost(Window& window) {
+  const int id = window.plan.id;
+  if (window.ownerDisabled) EnableWindow(ToHwnd(window.plan.owner), TRUE);
+  windows_.erase(id);
+  Push(EventKind::Gone, id);
+}
+
+NativeWindow Win32Windows::NativeId(int window) {
+  Window* w = FindWindow(window);
+  return w ? ToNative(w->hwnd) : 0;
+}
+
+bool Win32Windows::AddControl(int window, const ControlPlan& plan) {
+  Window* w = FindWindow(window);
+  if (!w) return false;
+  DestroyControl(*w, plan.id);
+  HWND parent = w->hwnd;
+  Control* panel = nullptr;
+  if (plan.parentIsControl) {
+    panel = Find(window, plan.parent);
+    // Controls sit on pages; pages on tab panels.
+    if (!panel) return false;
+    if (plan.kind != ControlKind::TabPage) {
+      if (panel->plan.kind != ControlKind::TabPage) return false;
+      parent = panel->hwnd;
+    }
+  } else if (plan.kind == ControlKind::TabPage) {
+    return false;
+  }
+  auto control = std::make_unique<Control>();
+  control->plan = plan;
+  ++quiet_;
+  const bool made = win32::MakeControl(*w, *control, parent, panel, font_.get());
+  --quiet_;
+  if (!made) {
+    if (control->arrows) ::DestroyWindow(control->arrows);
+    if (control->hwnd) ::DestroyWindow(control->hwnd);
+    std::erase_if(w->byHandle, [&](const auto& entry) { return entry.second == plan.id; });
+    return false;
+  }
+  w->controls[plan.id] = std::move(control);
+  if (plan.kind == ControlKind::TabPage) {
+    PlacePages(*panel);
+    const int selected = StateOf(*panel);
+    SelectPage(*w, *panel, selected < 0 ? 0 : selected, false);
+  }
+  if (plan.kind == ControlKind::ImageBox || plan.kind == ControlKind::ImageButton) SetImage(window, plan.id, plan.image);
+  return true;
+}
+
+void Win32Windows::DestroyControl(Window& window, int control) {
+  auto it = window.controls.find(control);
+  if (it == window.controls.end()) return;
+  // Controls placed on this one go first, then the control itself.
+  std::vector<int> children;
+  for (const auto& [id, child] : window.controls) {
+    if (id != control && child->plan.parentIsControl && child->plan.parent == control) children.push_back(id);
+  }
+  for (int child : children) DestroyControl(window, child);
+  it = window.controls.find(control);
+  if (it == window.controls.end()) return;
+  Control& c = *it->second;
+  if (c.plan.kind == ControlKind::TabPage) {
+    if (auto panel = window.controls.find(c.plan.parent); panel != window.controls.end()) {
+      std::vector<int>& pages = panel->second->pages;
+      const auto at = std::find(pages.begin(), pages.end(), control);
+      if (at != pages.end()) {
+        SendMessageW(panel->second->hwnd, TCM_DELETEITEM, at - pages.begin(), 0);
+        pages.erase(at);
+        const int selected = StateOf(*panel->second);
+        SelectPage(window, *panel->second, selected < 0 ? 0 : selected, false);
+      }
+    }
+  }
+  if (window.tooltips && c.plan.kind == ControlKind::ImageButton) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = GetParent(c.hwnd);
+    tool.uId = reinterpret_cast<UINT_PTR>(c.hwnd);
+    SendMessageW(window.tooltips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  if (c.arrows) ::DestroyWindow(c.arrows);
+  ::DestroyWindow(c.hwnd);
+  std::erase_if(window.byHandle, [control](const auto& entry) { return entry.second == control; });
+  window.controls.erase(it);
+}
+
+int Win32Windows::State(int window, int control) {
+  Control* c = Find(window, control);
+  return c ? win32::StateOf(*c) : 0;
+}
+
+void Win32Windows::SetState(int window, int control, int state) {
+  Control* c = Find(window, control);
+  if (!c) return;
+  ++quiet_;
+  if (c->plan.kind == ControlKind::TabPanel) {
+    SelectPage(*FindWindow(window), *c, state, false);
+  } else {
+    win32::SetStateOf(*c, state);
+  }
+  --quiet_;
+}
+
+std::string Win32Windows::Text(int window, int control) {
+  Control* c = Find(window, control);
+  return c ? win32::TextOf(*c) : std::string();
+}
+
+void Win32Windows::SetText(int window, int control, const std::string& text) {
+  Control* c = Find(window, control);
+  if (!c) return;
+  ++quiet_;
+  win32::SetTextOf(*c, text);
+  if (c->plan.kind == ControlKind::TabPage) {
+    Control* panel = Find(window, c->plan.parent);
+    const auto at = panel ? std::find(panel->pages.begin(), panel->pages.end(), control) : std::vector<int>::iterator();
+    if (panel && at != panel->pages.end()) {
+      std::wstring title = Widen(text);
+      TCITEMW item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = title.data();
+      SendMessageW(panel->hwnd, TCM_SETITEMW, at - panel->pages.begin(), reinterpret_cast<LPARAM>(&item));
+    }
+  }
+  --quiet_;
+}
+
+void Win32Windows::AddEntry(int window, int control, const std::string& text, int position) {
+  if (Control* c = Find(window, control)) win32::AddEntryTo(*c, text, position);
+}
+
+void Win32Windows::ShowControl(int window, int control, bool shown) {
+  Control* c = Find(window, control);
+  // A page shows when its tab is selected.
+  if (!c || c->plan.kind == ControlKind::TabPage) return;
+  ::ShowWindow(c->hwnd, shown ? SW_SHOW : SW_HIDE);
+  if (c->arrows) ::ShowWindow(c->arrows, shown ? SW_SHOW : SW_HIDE);
+}
+
+void Win32Windows::EnableControl(int window, int control, bool enabled) {
+  Control* c = Find(window, control);
+  if (!c) return;
+  EnableWindow(c->hwnd, enabled);
+  if (c->arrows) EnableWindow(c->arrows, enabled);
+}
+
+void Win32Windows::SetImage(int window, int control, int image) {
+  Control* c = Find(window, control);
+  if (!c) return;
+  c->plan.image = image;
+  if (c->plan.kind == ControlKind::ImageButton) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    ImageFace next = FaceOf(image, &face);
+    SendMessageW(c->hwnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(next.bitmap.get()));
+    // The button lets go of the old picture before it is deleted.
+    c->face = std::move(next);
+  } else if (c->plan.kind == ControlKind::ImageBox) {
+    c->face = FaceOf(image);
+    // A box without a size of its own takes the picture's.
+    if (c->plan.rect.width <= 0 || c->plan.rect.height <= 0) {
+      SetWindowPos(c->hwnd, nullptr, 0, 0, c->face.width, c->face.height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(c->hwnd, nullptr, TRUE);
+  }
+}
+
+void Win32Windows::SetBusy(bool busy) {
+  busy_ = busy;
+  // Shown now: the caller is about to block the message loop.
+  SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+NativeWindow Win32Windows::ParentOf(NativeWindow window) {
+  HWND hwnd = ToHwnd(window);
+  if (window == 0 || !::IsWindow(hwnd)) return 0;
+  return ToNative(GetParent(hwnd));
+}
+
+NativeWindow Win32Windows::ActiveWindow() { return ToNative(GetForegroundWindow()); }
+
+bool Win32Windows::IsWindow(NativeWindow window) { return window != 0 && ::IsWindow(ToHwnd(window)); }
+
+void Win32Windows::Release() {
+  while (!windows_.empty()) CloseWindow(windows_.begin()->first);
+  events_.clear();
+  if (busy_) SetBusy(false);
+}
+
+}  // namespace fl

@@ -1,0 +1,109 @@
+// A small Windows program for the end-to-end tests: plays the other program
+// whose window a preview lives in, and finds, moves and closes windows.
+//   host FILE                  opens a window, writes its handle to FILE, runs until it is closed
+//   child PARENT               prints "HANDLE WIDTH HEIGHT TITLE" of PARENT's first child
+//   close WINDOW               posts WM_CLOSE to WINDOW
+//   resize WINDOW W H          gives WINDOW a client area of W x H
+//   find TITLE                 prints the handle of the top-level window with that title
+//   where TITLE CONTROL        prints the screen centre "X Y" of the control of that id in window TITLE
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+#include "platform/win32/Win32WindowRecords.h"
+
+namespace {
+
+HWND Handle(const wchar_t* text) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::wcstoull(text, nullptr, 0))); }
+
+int Host(const wchar_t* file) {
+  WNDCLASSW cls{};
+  cls.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  };
+  cls.hInstance = GetModuleHandleW(nullptr);
+  cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOWTEXT + 1);
+  cls.lpszClassName = L"PreviewHost";
+  RegisterClassW(&cls);
+  RECT frame{0, 0, 200, 150};
+  AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+  HWND hwnd = CreateWindowW(L"PreviewHost", L"Preview host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, cls.hInstance, nullptr);
+  if (!hwnd) return 1;
+  // Written whole under another name first, so that a reader never sees half a number.
+  const std::wstring temporary = std::wstring(file) + L".part";
+  if (FILE* out = _wfopen(temporary.c_str(), L"w")) {
+    std::fprintf(out, "%llu\n", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(hwnd)));
+    std::fclose(out);
+    MoveFileExW(temporary.c_str(), file, MOVEFILE_REPLACE_EXISTING);
+  }
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  return 0;
+}
+
+int Child(HWND parent) {
+  HWND child = GetWindow(parent, GW_CHILD);
+  if (!IsWindow(parent) || !child) return 1;
+  RECT area{};
+  GetClientRect(child, &area);
+  wchar_t title[128] = {};
+  GetWindowTextW(child, title, 128);
+  std::printf("%llu %ld %ld %ls\n", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(child)),
+              area.right, area.bottom, title);
+  return 0;
+}
+
+int Resize(HWND hwnd, int width, int height) {
+  RECT frame{0, 0, width, height};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+  return SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) ? 0 : 1;
+}
+
+int Where(const wchar_t* title, int control) {
+  HWND window = FindWindowW(nullptr, title);
+  if (!window) return 1;
+  struct Search {
+    int item;
+    HWND found;
+  } search{fl::win32::ItemId(control), nullptr};
+  EnumChildWindows(
+      window,
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        if (GetDlgCtrlID(hwnd) != s->item || !IsWindowVisible(hwnd)) return TRUE;
+        s->found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return 1;
+  RECT r{};
+  GetWindowRect(search.found, &r);
+  std::printf("%ld %ld\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring command = argc > 1 ? argv[1] : L"";
+  if (command == L"host" && argc == 3) return Host(argv[2]);
+  if (command == L"child" && argc == 3) return Child(Handle(argv[2]));
+  if (command == L"close" && argc == 3) return PostMessageW(Handle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
+  if (command == L"resize" && argc == 5) return Resize(Handle(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]));
+  if (command == L"find" && argc == 3) {
+    HWND window = FindWindowW(nullptr, argv[2]);
+    if (!window) return 1;
+    std::printf("%llu\n", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(window)));
+    return 0;
+  }
+  if (command == L"where" && argc == 4) return Where(argv[2], _wtoi(argv[3]));
+  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | resize WINDOW W H | find TITLE | where TITLE CONTROL\n");
+  return 2;
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The preview under Wine: /p HANDLE puts a child window "PreviewWindowClass"
+# over the whole client area of another program's window and follows its size;
+# WM_CLOSE to the child ends the program with exit code 0. A handle that names
+# no window ends it at once.
+source "$(dirname "$0")/wine.sh"
+source "$(dirname "$0")/ui_lib.sh"
+start_wine
+
+start_host() {
+  rm -f "$WORK/host"
+  "$WINE_RUN" "$WINE_PREFIX" "$WINDOW_TOOL" host "$(windows_path "$WORK/host")" >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    [ -s "$WORK/host" ] && break
+    sleep 0.1
+  done
+  HOST=$(tr -d '\r\n' <"$WORK/host")
+  [ -n "$HOST" ] || fail "no host window"
+}
+
+# wait_child W H: the host's child is our preview window at that size.
+wait_child() {
+  local child
+  for _ in $(seq 100); do
+    child=$(tool child "$HOST" || true)
+    case $child in
+      *" $1 $2 PreviewWindowClass") CHILD=${child%% *}; return 0 ;;
+    esac
+    kill -0 "$APP_PID" 2>/dev/null || fail "preview ended: $(cat "$WORK/scr.log")"
+    sleep 0.1
+  done
+  fail "no preview child of $1 x $2: ${child:-none}"
+}
+
+start_host
+start_scr /p "$HOST"
+wait_child 200 150
+tool resize "$HOST" 320 240
+wait_child 320 240
+tool close "$CHILD"
+expect_end
+
+start_scr /p 12345
+expect_end
