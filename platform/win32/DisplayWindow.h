@@ -1,0 +1,46 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace fl {
+
+class RawInput;
+
+// The full-screen window Direct3D draws into, and the thread's message pump.
+// Its raw input goes to the input device; the system's own blanking and the
+// pointer are kept off while it is up.
+class DisplayWindow {
+ public:
+  DisplayWindow() = default;
+  ~DisplayWindow();
+  DisplayWindow(const DisplayWindow&) = delete;
+  DisplayWindow& operator=(const DisplayWindow&) = delete;
+
+  // The input device that hears the window's raw input; set once.
+  void SetInput(RawInput* input) { input_ = input; }
+  // Called when the session ends (log off, shut down) while the window is up.
+  void SetSessionEndHook(void (*hook)()) { sessionEnd_ = hook; }
+
+  // A top-most popup window of width x height at the primary display's origin;
+  // null when it cannot be made.
+  HWND Create(int width, int height, const std::string& title);
+  void Destroy();
+  HWND Handle() const { return window_; }
+
+  // Dispatches every pending message of the thread.
+  void Pump();
+  void SetPointerShown(bool shown);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  RawInput* input_ = nullptr;
+  void (*sessionEnd_)() = nullptr;
+  HWND window_ = nullptr;
+  bool classRegistered_ = false;
+  bool pointerShown_ = true;
+};
+
+}  // namespace fl
