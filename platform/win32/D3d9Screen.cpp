@@ -54,6 +54,7 @@ bool D3d9Screen::Open(int width, int height, int depth, const std::string& title
     return false;
   }
   SetUpStates();
+  window_.Settle();
   return true;
 }
 

@@ -60,6 +60,11 @@ void DisplayWindow::Pump() {
   }
 }
 
+void DisplayWindow::Settle() {
+  Pump();
+  if (input_) input_->ForgetMotion();
+}
+
 void DisplayWindow::SetPointerShown(bool shown) {
   if (shown == pointerShown_) return;
   pointerShown_ = shown;

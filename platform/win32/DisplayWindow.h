@@ -30,6 +30,10 @@ class DisplayWindow {
 
   // Dispatches every pending message of the thread.
   void Pump();
+  // After the display is up: the mode switch may have put the pointer at the
+  // centre of the screen, which some systems (Wine) report as motion of the
+  // device; that is no motion of the user's and is dropped.
+  void Settle();
   void SetPointerShown(bool shown);
 
  private:

@@ -129,6 +129,10 @@ void RawInput::Reset() {
   held_.fill(false);
   heldCount_.fill(0);
   pressed_.fill(false);
+  ForgetMotion();
+}
+
+void RawInput::ForgetMotion() {
   motion_ = {};
   wheelUnits_ = 0;
   absoluteKnown_ = false;

@@ -31,6 +31,8 @@ class RawInput : public InputDevice {
   void Handle(const RAWINPUT& report);
   // Forgets every key and all motion.
   void Reset();
+  // Forgets the motion so far; keys stay as they are.
+  void ForgetMotion();
 
  private:
   bool Register(HWND window, bool mouse, bool keyboard, DWORD flags);

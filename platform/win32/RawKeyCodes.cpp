@@ -11,6 +11,7 @@ constexpr unsigned kNumLock = 0x45;
 constexpr unsigned kLeftCtrl = 0x1D;
 constexpr unsigned kAltPrintScreen = 0x54;
 constexpr unsigned kFakeVirtualKey = 0xFF;
+constexpr unsigned kPauseVirtualKey = 0x13;
 constexpr std::uint8_t kPause = 0xC5;
 constexpr std::uint8_t kPrintScreen = 0xB7;
 
@@ -24,7 +25,9 @@ std::optional<std::uint8_t> PcKeyCode(const RawKey& key) {
   if ((key.virtualKey == kFakeVirtualKey && (fakeShift || code == kNumLock)) || (key.e0 && fakeShift)) {
     return std::nullopt;
   }
-  // Pause is E1 1D 45: the only key behind the E1 prefix.
+  // Pause is E1 1D 45, the only key behind the E1 prefix; some drivers send
+  // it as a plain 45 that only its virtual key tells from Num Lock.
+  if (key.virtualKey == kPauseVirtualKey) return kPause;
   if (key.e1) return code == kLeftCtrl ? kPause : kSpareKeyCode;
   // Num Lock comes with or without E0 depending on the path; it is one key.
   if (code == kNumLock) return static_cast<std::uint8_t>(kNumLock);

@@ -28,6 +28,7 @@ TEST(RawKeyCodes, KeysGetTheCodesOfTheSdlBackend) {
       {"Delete", {0x53, true, false, VK_DELETE}, 0xD3},
       {"left Windows", {0x5B, true, false, VK_LWIN}, 0xDB},
       {"Pause", {0x1D, false, true, VK_PAUSE}, 0xC5},
+      {"Pause without E1", {0x45, false, false, VK_PAUSE}, 0xC5},
       {"Print Screen", {0x37, true, false, VK_SNAPSHOT}, 0xB7},
       {"Alt+Print Screen", {0x54, false, false, VK_SNAPSHOT}, 0xB7},
       {"Num Lock", {0x45, false, false, VK_NUMLOCK}, 0x45},
