@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "dialog/SettingsWindow.h"
+#include "platform/FileSystem.h"
+#include "platform/Platform.h"
 #include "settings/TextTable.h"
 
 namespace fl {
@@ -13,7 +15,8 @@ FileRequest PictureRequest(const std::string& path, const std::string& pattern) 
   const std::size_t bar = pattern.find('|');
   request.filterLabel = GetText("Dialog", "Image File") + pattern.substr(0, bar);
   request.masks = bar == std::string::npos ? std::string() : pattern.substr(bar + 1);
-  const std::size_t slash = path.find_last_of('/');
+  const char separators[] = {'/', Sys().files ? Sys().files->Separator() : '/', '\0'};
+  const std::size_t slash = path.find_last_of(separators);
   if (slash == std::string::npos) {
     request.proposedName = path;
   } else {

@@ -8,7 +8,7 @@ namespace fl {
 
 enum class PathKind { None, File, Folder };
 
-// Files and folders. Paths use "/" as separator; a trailing "/" is ignored.
+// Files and folders. A trailing separator is ignored.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -39,6 +39,8 @@ class FileSystem {
   virtual std::string UserDataFolder() = 0;
   // An environment variable, empty when unset.
   virtual std::string Environment(const char* name) = 0;
+  // The separator the system writes between folder names; "/" is read as one everywhere.
+  virtual char Separator() { return '/'; }
 };
 
 }  // namespace fl

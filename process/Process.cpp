@@ -29,7 +29,9 @@ std::string TrimBlanks(const std::string& text) {
 void MakeFolders(const std::string& path) {
   FileSystem* files = Sys().files;
   if (!files) return;
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+  const char separators[] = {'/', files->Separator(), '\0'};
+  for (std::size_t slash = path.find_first_of(separators, 1); slash != std::string::npos;
+       slash = path.find_first_of(separators, slash + 1)) {
     const std::string level = path.substr(0, slash + 1);
     if (files->Kind(level) == PathKind::None) files->MakeFolder(level);
   }
@@ -38,9 +40,11 @@ void MakeFolders(const std::string& path) {
 }  // namespace
 
 void SetUpDataFolder() {
-  std::string base = Sys().files ? TrimBlanks(Sys().files->UserDataFolder()) : std::string();
-  if (base.empty() || base.back() != '/') base += '/';
-  base += "Larkmoor/Frostlight Screensaver/";
+  FileSystem* files = Sys().files;
+  const char separator = files ? files->Separator() : '/';
+  std::string base = files ? TrimBlanks(files->UserDataFolder()) : std::string();
+  if (base.empty() || (base.back() != '/' && base.back() != separator)) base += separator;
+  base += std::string("Larkmoor") + separator + "Frostlight Screensaver" + separator;
   MakeFolders(base);
   DataFolder = base;
   ConfigPath = DataFolder + "config.ini";

@@ -9,7 +9,7 @@ namespace fl {
 inline constexpr const char* ProductName = "Frostlight Screensaver";
 inline constexpr int AppVersion = 200;
 
-// Per-user data folder, always ending with "/"; holds config.ini, the captures
+// Per-user data folder, always ending with the path separator; holds config.ini, the captures
 // and the screenshots.
 extern std::string DataFolder;
 // DataFolder + "config.ini".

@@ -18,6 +18,12 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+// A stock picture in the data folder beside the program, named with the system's separator.
+std::string StockPicture(const std::string& installPath, const char* folder, const char* file) {
+  const char separator = Sys().files ? Sys().files->Separator() : '/';
+  return installPath + "data" + separator + folder + separator + file;
+}
+
 }  // namespace
 
 SettingsRecord DefaultSettings(const std::string& installPath) {
@@ -40,12 +46,12 @@ SettingsRecord DefaultSettings(const std::string& installPath) {
   s.exitontimer = 30;
   s.exitonsleep = 30;
   s.background = 1;
-  s.backgroundimage = s.Path + "data/images/fullmoon.jpg";
+  s.backgroundimage = StockPicture(s.Path, "images", "fullmoon.jpg");
   s.blankr = 0;
   s.blankg = 0;
   s.blankb = 0;
   s.foreground = 0;
-  s.foregroundimage = s.Path + "data/foreground/happynewyear.bmp";
+  s.foregroundimage = StockPicture(s.Path, "foreground", "happynewyear.bmp");
   s.foregroundimagex = 150;
   s.foregroundimagey = 50;
   s.foregroundtxt = 0;
@@ -53,7 +59,7 @@ SettingsRecord DefaultSettings(const std::string& installPath) {
   s.foregroundtexty = 10;
   s.flaketype = 7;
   s.customflaketype = 0;
-  s.customflakeimage = s.Path + "data/snowflakes/myflake2.png";
+  s.customflakeimage = StockPicture(s.Path, "snowflakes", "myflake2.png");
   s.flakesize = 17;
   s.wind = 3;
   s.speed = 3;

@@ -11,7 +11,7 @@ struct SettingsRecord {
   std::string Language;
   std::int32_t UpdateRange = 0;  // key "Update Range"
   std::int32_t UpdateDate = 0;   // key "Update Date", a DateValue
-  std::string Path;              // InstallPath; ends with "/"
+  std::string Path;              // InstallPath; ends with the path separator
 
   // [Window]
   std::int32_t Width = 0;

@@ -18,6 +18,8 @@ packages=(
   xscreensaver xserver-xorg-core xserver-xorg-video-dummy
   # the Debian package's checks
   lintian
+  # the Windows program: cross compiler, zlib for it, and Wine for its tests
+  mingw-w64 libz-mingw-w64-dev wine wine64
 )
 
 missing=()

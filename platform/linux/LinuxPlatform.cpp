@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/InstallPlatform.h"
 #include "platform/Platform.h"
 #include "platform/WindowsByKind.h"
 #include "platform/glib/GSettingsWallpaper.h"
@@ -87,6 +88,11 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.windows = &services->windows;
   table.interruptions = &services->interruptions;
   table.shutdown = &Shutdown;
+}
+
+std::vector<std::string> InstallPlatform(int argc, char** argv) {
+  InstallLinuxPlatform(argc, argv);
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
 }  // namespace fl

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/TemporaryNames.h"
+
 namespace fl {
 namespace {
 
@@ -77,20 +79,6 @@ std::string FinalTarget(const std::string& path) {
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// name + "." + six letters or digits: the temporaries mkostemp makes for name.
-bool IsTemporaryOf(const std::string& entry, const std::string& name) {
-  constexpr std::size_t kSuffix = 6;
-  if (entry.size() != name.size() + 1 + kSuffix || entry.compare(0, name.size(), name) != 0 ||
-      entry[name.size()] != '.') {
-    return false;
-  }
-  for (std::size_t i = name.size() + 1; i < entry.size(); ++i) {
-    const char c = entry[i];
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-  }
-  return true;
 }
 
 bool Failed(std::string* failure, int error) {

@@ -82,6 +82,28 @@ write_config() {
   } >"$DATA/config.ini"
 }
 
+# default_config FILE FOLDER SEPARATOR DATE VIDEOW VIDEOH VIDEOD: the bytes -i
+# saves for a program in FOLDER (named with SEPARATOR) on that date and mode.
+default_config() {
+  local file=$1 folder=$2 sep=$3 date_value=$4 videow=$5 videoh=$6 videod=$7 data="$2$3data$3"
+  {
+    printf '\xef\xbb\xbf\r\n'
+    for line in '[General]' 'Language = en' 'Update Range = 2' "Update Date = $date_value" \
+        "Path = $folder$sep" '; ' '[Window]' 'Width = 530' 'Height = 330' 'X = 200' 'Y = 200' '; ' \
+        '[Screensaver]' "videow = $videow" "videoh = $videoh" "videod = $videod" 'flakes = 500' 'exiton = 0' \
+        'exitontimer = 30' 'exitonsleep = 30' 'background = 1' \
+        "backgroundimage = ${data}images${sep}fullmoon.jpg" \
+        'blankr = 0' 'blankg = 0' 'blankb = 0' 'foreground = 0' \
+        "foregroundimage = ${data}foreground${sep}happynewyear.bmp" \
+        'foregroundimagex = 150' 'foregroundimagey = 50' 'foregroundtxt = 0' 'foregroundtext = ' \
+        'foregroundtextx = 290' 'foregroundtexty = 10' 'flaketype = 7' 'customflaketype = 0' \
+        "customflakeimage = ${data}snowflakes${sep}myflake2.png" \
+        'flakesize = 17' 'wind = 3' 'speed = 3' '; '; do
+      printf '%s\r\n' "$line"
+    done
+  } >"$file"
+}
+
 PROBE="python3 $(dirname "${BASH_SOURCE[0]}")/bmp_probe.py"
 SAVER_TITLE="Frostlight Screensaver 2.0"
 

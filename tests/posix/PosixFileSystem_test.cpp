@@ -86,7 +86,7 @@ TEST_F(PosixFiles, ReplaceKeepsTheModeAndLeavesNoTemporary) {
 TEST_F(PosixFiles, ProgramPathIsThisTestProgram) {
   const std::string program = fs.ProgramPath();
   EXPECT_EQ(program.front(), '/');
-  EXPECT_EQ(std::filesystem::path(program).filename(), "settings_tests");
+  EXPECT_EQ(std::filesystem::path(program).filename(), "posix_tests");
 }
 
 // Sets or clears an environment variable for one scope.

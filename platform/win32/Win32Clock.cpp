@@ -1,0 +1,25 @@
+#include "platform/win32/Win32Clock.h"
+
+#include <windows.h>
+
+namespace fl {
+
+std::uint64_t Win32Clock::Milliseconds() {
+  LARGE_INTEGER frequency{}, now{};
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&now);
+  // Split so that the multiplication cannot overflow after months of uptime.
+  const std::uint64_t ticks = static_cast<std::uint64_t>(now.QuadPart);
+  const std::uint64_t perSecond = static_cast<std::uint64_t>(frequency.QuadPart);
+  return ticks / perSecond * 1000 + ticks % perSecond * 1000 / perSecond;
+}
+
+void Win32Clock::Sleep(int milliseconds) { ::Sleep(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0); }
+
+WallClock Win32Clock::LocalNow() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+}  // namespace fl

@@ -1,0 +1,59 @@
+// The Windows implementation of every platform service, installed into Sys().
+#include <windows.h>
+#include <shellapi.h>
+
+#include "platform/InstallPlatform.h"
+#include "platform/Platform.h"
+#include "platform/win32/Win32Clock.h"
+#include "platform/win32/Win32Displays.h"
+#include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32InstanceGuard.h"
+#include "platform/win32/Win32Shell.h"
+#include "platform/win32/Win32Text.h"
+
+namespace fl {
+namespace {
+
+// The services live for the whole process and are torn down only through Shutdown.
+struct Win32Services {
+  Win32FileSystem files;
+  Win32InstanceGuard guard;
+  Win32Shell shell;
+  Win32Clock clock;
+  Win32Displays displays;
+};
+
+Win32Services* services = nullptr;
+
+void Shutdown() {
+  if (!services) return;
+  services->guard.Release();
+}
+
+// The parameters as typed, in UTF-8: the narrow argv of the C runtime holds
+// them in the ANSI code page, which loses every character outside it.
+std::vector<std::string> Parameters() {
+  std::vector<std::string> parameters;
+  int count = 0;
+  wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!words) return parameters;
+  for (int i = 1; i < count; ++i) parameters.push_back(Narrow(words[i]));
+  LocalFree(words);
+  return parameters;
+}
+
+}  // namespace
+
+std::vector<std::string> InstallPlatform(int, char**) {
+  if (!services) services = new Win32Services;
+  Platform& table = Sys();
+  table.files = &services->files;
+  table.guard = &services->guard;
+  table.shell = &services->shell;
+  table.clock = &services->clock;
+  table.displays = &services->displays;
+  table.shutdown = &Shutdown;
+  return Parameters();
+}
+
+}  // namespace fl

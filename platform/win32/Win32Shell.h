@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Shell.h"
+
+namespace fl {
+
+class Win32Shell : public Shell {
+ public:
+  void Open(const std::string& target) override;
+};
+
+}  // namespace fl
