@@ -4,6 +4,9 @@
 
 #include "platform/InstallPlatform.h"
 #include "platform/Platform.h"
+#include "platform/win32/D3d9Screen.h"
+#include "platform/win32/DisplayWindow.h"
+#include "platform/win32/RawInput.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Displays.h"
 #include "platform/win32/Win32FileSystem.h"
@@ -21,12 +24,17 @@ struct Win32Services {
   Win32Shell shell;
   Win32Clock clock;
   Win32Displays displays;
+  Win32Services() { displayWindow.SetInput(&input); }
+  DisplayWindow displayWindow;
+  RawInput input{displayWindow};
+  D3d9Screen screen{displayWindow};
 };
 
 Win32Services* services = nullptr;
 
 void Shutdown() {
   if (!services) return;
+  services->screen.Shutdown();
   services->guard.Release();
 }
 
@@ -52,6 +60,8 @@ std::vector<std::string> InstallPlatform(int, char**) {
   table.shell = &services->shell;
   table.clock = &services->clock;
   table.displays = &services->displays;
+  table.screen = &services->screen;
+  table.input = &services->input;
   table.shutdown = &Shutdown;
   return Parameters();
 }
