@@ -17,6 +17,11 @@ wait_for_saver() {
   fail "saver window did not appear"
 }
 
+# The flakes are pictures: without the picture decoders of a build only the
+# blue shows.
+flakes_wanted=50
+[ "${FROSTLIGHT_WIN_PICTURES:-1}" = 0 ] && flakes_wanted=-1
+
 # snow_shot NAME: once the whole X screen is mostly blue with some light
 # pixels (flakes), prints the path of that screenshot (a 24-bit BMP).
 snow_shot() {
@@ -25,7 +30,7 @@ snow_shot() {
     import -window root -type TrueColor "BMP3:$shot"
     blue=$($PROBE "$shot" count-colour 0 0 255 0 0 1024 768 8)
     light=$($PROBE "$shot" count-light 0 0 1024 768)
-    if ((blue > 1024 * 768 / 2 && light > 50)); then
+    if ((blue > 1024 * 768 / 2 && light > flakes_wanted)); then
       echo "$shot"
       return 0
     fi
@@ -48,7 +53,7 @@ echo "-- /s shows snow on blue; a second instance ends at once; mouse motion end
 write_config "${blue_snow[@]}" "exiton = 0" "videow = 1024" "videoh = 768" "videod = 32"
 start_scr /s
 wait_for_saver
-cp "$(snow_shot blue)" "$WORK/blue-keep.bmp"
+snow_shot blue >/dev/null
 cp "$DATA/config.ini" "$WORK/config.before"
 timeout 60 "$WINE_RUN" "$WINE_PREFIX" "$PROGRAM" /s >/dev/null 2>&1 || fail "second instance exit code $?"
 cmp "$WORK/config.before" "$DATA/config.ini" || fail "second instance wrote config.ini"
