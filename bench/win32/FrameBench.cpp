@@ -4,6 +4,7 @@
 // without the 5 ms rest. Cost is CPU time per frame of this process (Wine,
 // Direct3D on OpenGL, the rasteriser's threads) plus the X server's, read from
 // /proc through Wine's Z: drive, over 5 rounds; the figure is their median.
+// The wall time per frame is printed too.
 //
 //   frame_bench.exe            N = 500 and 2000, flake size 17
 //   frame_bench.exe N SIZE     one case alone
@@ -14,7 +15,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,9 +59,27 @@ double UnixCpuSeconds(const std::string& process) {
   return ticks / 100.0;  // USER_HZ
 }
 
+// Under Wine /proc/self names the wine server, which opens the file; our own
+// Unix process is the one whose command starts with this program (the scripts
+// that started it name it later on their command lines).
+std::string OwnUnixProcess() {
+  static std::string own;
+  if (!own.empty()) return own;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("Z:\\proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream file(entry.path() / "cmdline");
+    const std::string command((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string program = command.substr(0, command.find('\0'));
+    if (program.ends_with("frame_bench.exe")) return own = name;
+  }
+  return own = "self";
+}
+
 double CpuSeconds() {
   const char* server = std::getenv("BENCH_XSERVER_PID");
-  return UnixCpuSeconds("self") + (server && *server ? UnixCpuSeconds(server) : 0);
+  return UnixCpuSeconds(OwnUnixProcess()) + (server && *server ? UnixCpuSeconds(server) : 0);
 }
 
 class NoRestClock : public fl::Win32Clock {
@@ -160,7 +181,8 @@ int main(int argc, char** argv) {
     counts = {std::atoi(argv[1])};
     flakeSize = std::atoi(argv[2]);
   }
-  std::printf("Direct3D 9; CPU per frame, this process plus the X server\n");
+  std::printf("Direct3D 9; CPU per frame, this process (Unix process %s) plus the X server\n",
+              OwnUnixProcess().c_str());
   for (int flakes : counts) {
     std::vector<double> cpu, wall;
     for (int round = 0; round < kRounds; ++round) {
