@@ -15,6 +15,7 @@ class SpriteScreen;
 class InputDevice;
 class ScreenGrabber;
 class WallpaperSource;
+class FrameworkDesktop;
 class FontService;
 class Network;
 class Windows;
@@ -31,6 +32,7 @@ struct Platform {
   InputDevice* input = nullptr;
   ScreenGrabber* grabber = nullptr;
   WallpaperSource* wallpaper = nullptr;
+  FrameworkDesktop* frameworkDesktop = nullptr;
   FontService* fonts = nullptr;
   Network* network = nullptr;
   Windows* windows = nullptr;

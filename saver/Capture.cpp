@@ -63,6 +63,8 @@ std::optional<Picture> TakeDesktopCapture() {
   return taken;
 }
 
+void KeepDesktopCapture(Picture picture) { desktopCapture = std::move(picture); }
+
 std::string ReadWallpaperPath() {
   if (!Sys().wallpaper) return std::string();
   std::string path = Sys().wallpaper->Path();

@@ -22,6 +22,9 @@ void CaptureDesktop();
 // its background from memory instead of reading the file back. None when no
 // file was written.
 std::optional<Picture> TakeDesktopCapture();
+// Makes picture the one TakeDesktopCapture hands over, where the desktop comes
+// from elsewhere than the screen; no file is written.
+void KeepDesktopCapture(Picture picture);
 
 // The wallpaper file, empty when none is set.
 std::string ReadWallpaperPath();

@@ -1,12 +1,15 @@
 #include "saver/FrameworkRun.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 #include "platform/Clock.h"
+#include "platform/FrameworkDesktop.h"
 #include "platform/Interruptions.h"
 #include "platform/Platform.h"
 #include "platform/SpriteScreen.h"
+#include "platform/picture/PictureDrawing.h"
 #include "process/Process.h"
 #include "saver/Capture.h"
 #include "saver/ScreenRun.h"
@@ -21,15 +24,32 @@ constexpr std::uint64_t FrameMicroseconds = 1000000 / 60;
 
 bool EndRequested() { return Sys().interruptions && Sys().interruptions->EndRequest(); }
 
+// The helper's picture has the window's size, which the drawing size may not be.
+Picture FittedToRun(Picture desktop) {
+  if (desktop.width == Settings.videow && desktop.height == Settings.videoh) return desktop;
+  std::optional<Picture> fitted = CreatePicture(Settings.videow, Settings.videoh);
+  if (!fitted) return desktop;
+  DrawPictureStretched(*fitted, desktop, 0, 0, fitted->width, fitted->height);
+  return std::move(*fitted);
+}
+
 void RemoveCaptures() {
   RemoveDesktopCapture();
   RemoveWallpaperCopy();
 }
 
 // The framework has already covered the desktop, so a photograph of the screen
-// would show its blank window: the desktop is the wallpaper here, else black.
-// A wallpaper that cannot be read shows no message box over a locked screen.
-void PrepareBackground() {
+// would show its blank window: the desktop is what the framework's image helper
+// gives, else the wallpaper, else black. A wallpaper that cannot be read shows
+// no message box over a locked screen.
+void PrepareBackground(std::uint64_t window) {
+  if (Settings.background == 1 && Sys().frameworkDesktop) {
+    if (std::optional<Picture> desktop = Sys().frameworkDesktop->Take(window, &EndRequested)) {
+      KeepDesktopCapture(FittedToRun(std::move(*desktop)));
+      return;
+    }
+    if (EndRequested()) return;  // the helper was stopped for it
+  }
   if (Settings.background != 1 && Settings.background != 2) return;
   if (WriteWallpaperCopy()) {
     Settings.background = 2;
@@ -78,9 +98,10 @@ void FrameworkMode(const FrameworkTarget& target) {
   SpriteScreen* screen = Sys().screen;
   const bool root = target.kind == FrameworkTarget::Kind::Root;
   if (!screen || (!root && target.window <= 0) || !screen->InitSprites() || EndRequested()) End(nullptr);
-  if (!screen->OpenInWindow(root ? 0 : static_cast<std::uint64_t>(target.window))) End(screen);
+  const std::uint64_t window = root ? 0 : static_cast<std::uint64_t>(target.window);
+  if (!screen->OpenInWindow(window)) End(screen);
   screen->OutputSize(Settings.videow, Settings.videoh);
-  PrepareBackground();
+  PrepareBackground(window);
   if (EndRequested()) End(screen);
   SetUpRun();
 

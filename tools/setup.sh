@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg-dev zlib1g-dev libwxgtk3.2-dev libgtk-3-dev
   libx11-dev libxext-dev libglib2.0-dev libfontconfig-dev fonts-liberation2 xdg-utils
   # tests, benchmarks, fuzzing
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils openbox
   gsettings-desktop-schemas python3 clang-14 libclang-rt-14-dev imagemagick
   # the screensaver framework and the two-monitor X server of the end-to-end tests
   xscreensaver xserver-xorg-core xserver-xorg-video-dummy

@@ -20,6 +20,7 @@
 #include "platform/wx/WxWindows.h"
 #include "platform/x11/OpenGlProbe.h"
 #include "platform/x11/X11ChildWindows.h"
+#include "platform/x11/X11FrameworkDesktop.h"
 #include "platform/x11/X11ScreenGrabber.h"
 #include "platform/x11/X11WindowWatch.h"
 
@@ -42,6 +43,7 @@ struct LinuxServices {
   SdlBackend sdl;
   X11ScreenGrabber grabber;
   GSettingsWallpaper wallpaper;
+  X11FrameworkDesktop frameworkDesktop;
   TtfFontService fonts;
   PosixNetwork network;
   WxWindows dialogs;
@@ -83,6 +85,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.input = &services->sdl.input;
   table.grabber = &services->grabber;
   table.wallpaper = &services->wallpaper;
+  table.frameworkDesktop = &services->frameworkDesktop;
   table.fonts = &services->fonts;
   table.network = &services->network;
   table.windows = &services->windows;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program as a screensaver framework's display hack: the scene inside the
-# window it is given and nowhere else, overrides from the command line, ends by
+# window it is given and nowhere else, overrides from the command line, the
+# desktop through the framework's image helper where the user allows it, ends by
 # SIGTERM or by the window's loss with code 0 and no file left, numbers that
 # name no window end at once.
 # shellcheck disable=SC2086 # BLUE and BOX are lists of numbers, split on purpose
@@ -9,6 +10,12 @@ source "$(dirname "$0")/pixel_checks.sh"
 start_xvfb 640x480x24
 write_config "background = 3" "blankr = 20" "blankg = 60" "blankb = 140"
 BLUE="20 60 140"
+# The image helper follows the user's ~/.xscreensaver; the test's own decides.
+export HOME=$WORK/home
+mkdir -p "$HOME"
+allow_desktop() { printf 'grabDesktopImages:\t%s\n' "$1" >"$HOME/.xscreensaver"; }
+DESKTOP="200 50 20"
+xsetroot -solid rgb:c8/32/14
 
 HOST_PID=
 trap '[ -n "$HOST_PID" ] && kill "$HOST_PID" 2>/dev/null; cleanup' EXIT
@@ -73,11 +80,55 @@ outside_after=$(($($PROBE "$after" count-light 0 0 640 480) - $($PROBE "$after" 
 [ "$outside_before" = "$outside_after" ] || fail "drawn outside the window ($outside_before -> $outside_after light pixels)"
 stop_hack
 
-echo "-- XSCREENSAVER_WINDOW (hex) with --root; --background 1 without a wallpaper is black"
+echo "-- XSCREENSAVER_WINDOW (hex) with --root; --background 1, desktop not allowed, no wallpaper: black"
+allow_desktop False
 XSCREENSAVER_WINDOW=$(printf '0x%x' "$WIN") start_hack --root --background 1 --flakes 50
 wait_for_colour black 0 0 0 "$@"
 [ "$($PROBE "$WORK/black.bmp" count-colour $BLUE "$@" 4)" = 0 ] || fail "the override did not hold"
+[ "$($PROBE "$WORK/black.bmp" count-colour $DESKTOP "$@" 4)" = 0 ] || fail "the desktop shown though not allowed"
 stop_hack
+
+echo "-- --background 1: the desktop under the snow, from the framework's image helper"
+allow_desktop True
+start_hack -window-id "$WIN" --background 1 --flakes 50
+wait_for_colour desktop $DESKTOP "$@"
+[ "$($PROBE "$WORK/desktop.bmp" count-light "$@")" -gt 20 ] || fail "no snow over the desktop"
+stop_hack
+
+echo "-- an image helper that hangs: the snow starts anyway, SIGTERM ends both at once"
+allow_desktop True
+mkdir -p "$WORK/bin"
+cat >"$WORK/bin/xscreensaver-getimage" <<SCRIPT
+#!/bin/sh
+echo \$\$ >"$WORK/helper.pid"
+sleep 600 &
+echo \$! >"$WORK/helper-child.pid"
+wait
+SCRIPT
+chmod +x "$WORK/bin/xscreensaver-getimage"
+# The window shows the desktop from the case before: black is the hack's
+# drawing, long before the helper would end by itself.
+started=$(date +%s%N)
+PATH="$WORK/bin:$PATH" start_hack -window-id "$WIN" --background 1 --flakes 50
+wait_for_colour hung 0 0 0 "$@"
+echo "   drew $((($(date +%s%N) - started) / 1000000)) ms after the start"
+stop_hack
+rm -f "$WORK/helper.pid" "$WORK/helper-child.pid"
+PATH="$WORK/bin:$PATH" start_hack -window-id "$WIN" --background 1 --flakes 50
+for _ in $(seq 100); do
+  [ -s "$WORK/helper-child.pid" ] && break
+  sleep 0.1
+done
+[ -s "$WORK/helper-child.pid" ] || fail "the image helper did not start"
+stop_hack
+gone() { case $(ps -o stat= -p "$1") in "" | Z*) return 0 ;; esac; return 1; }
+while read -r pid; do
+  for _ in $(seq 50); do
+    gone "$pid" && break
+    sleep 0.1
+  done
+  gone "$pid" || fail "image helper process $pid left running"
+done < <(cat "$WORK/helper.pid" "$WORK/helper-child.pid")
 [ "$(grep -c 'background = 3' "$DATA/config.ini")" = 1 ] || fail "config.ini changed"
 
 echo "-- the window destroyed while the hack draws"

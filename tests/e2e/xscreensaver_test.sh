@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Under the real XScreenSaver daemon: a home whose ~/.xscreensaver lists only
-# Frostlight, activated and deactivated by xscreensaver-command. The daemon
-# runs no hack as root, so under root it runs as nobody with a private home.
+# Frostlight and allows desktop grabs, activated and deactivated by
+# xscreensaver-command. The daemon runs no hack as root, so under root it runs
+# as nobody with a private home.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/pixel_checks.sh"
 command -v xscreensaver >/dev/null || fail "xscreensaver is not installed (tools/setup.sh installs it)"
 start_xvfb 640x480x24
+xsetroot -solid rgb:c8/32/14
+DESKTOP="200 50 20"
 
 HOME_DIR=$WORK/home
 DATA=$HOME_DIR/config/Larkmoor/"Frostlight Screensaver"
@@ -19,6 +22,7 @@ lock: False
 splash: False
 fade: False
 unfade: False
+grabDesktopImages: True
 programs: "Frostlight" $PROGRAM --root \\n
 CONFIG
 
@@ -45,32 +49,47 @@ run_as_user xscreensaver-command -time >/dev/null 2>&1 || fail "xscreensaver did
 # Other copies of the program may run beside the test; this one runs from this path.
 hack_pids() { pgrep -x -f "$PROGRAM --root" || true; }
 
-echo "-- -activate: snow over the plain colour"
-run_as_user xscreensaver-command -activate >/dev/null || fail "-activate"
-hack=
-for _ in $(seq 100); do
-  hack=$(hack_pids)
-  [ -n "$hack" ] && break
-  sleep 0.1
-done
-[ -n "$hack" ] || fail "the hack did not start: $(cat "$WORK/daemon.log")"
-shot=$WORK/shot.bmp
-for _ in $(seq 100); do
-  import -window root -depth 8 "BMP3:$shot"
-  [ "$($PROBE "$shot" count-colour 20 60 140 0 0 640 480 4)" -gt $((640 * 480 / 3)) ] && break
-  sleep 0.1
-done
-[ "$($PROBE "$shot" count-colour 20 60 140 0 0 640 480 4)" -gt $((640 * 480 / 3)) ] || fail "no background colour on the screen"
-[ "$($PROBE "$shot" count-light 0 0 640 480)" -gt 100 ] || fail "no snow on the screen"
+# activate R G B: the hack started by -activate shows snow over that colour on
+# most of the screen; sets HACK.
+activate() {
+  run_as_user xscreensaver-command -activate >/dev/null || fail "-activate"
+  HACK=
+  for _ in $(seq 100); do
+    HACK=$(hack_pids)
+    [ -n "$HACK" ] && break
+    sleep 0.1
+  done
+  [ -n "$HACK" ] || fail "the hack did not start: $(cat "$WORK/daemon.log")"
+  local shot=$WORK/shot.bmp
+  for _ in $(seq 100); do
+    import -window root -depth 8 "BMP3:$shot"
+    [ "$($PROBE "$shot" count-colour "$@" 0 0 640 480 4)" -gt $((640 * 480 / 3)) ] && break
+    sleep 0.1
+  done
+  [ "$($PROBE "$shot" count-colour "$@" 0 0 640 480 4)" -gt $((640 * 480 / 3)) ] || fail "not $* on the screen"
+  [ "$($PROBE "$shot" count-light 0 0 640 480)" -gt 100 ] || fail "no snow on the screen"
+}
 
-echo "-- -deactivate: the hack gone within a second, nothing left behind"
-run_as_user xscreensaver-command -deactivate >/dev/null || fail "-deactivate"
-# Ended, though the daemon may reap it a little later.
+# deactivate: the hack gone within a second, nothing left behind.
 running() { case $(ps -o stat= -p "$1") in "" | Z*) return 1 ;; esac; }
-for _ in $(seq 10); do
-  running "$hack" || break
-  sleep 0.1
-done
-! running "$hack" || fail "the hack still runs a second after -deactivate"
-[ "$(ls "$DATA")" = config.ini ] || fail "left behind: $(ls "$DATA")"
+deactivate() {
+  run_as_user xscreensaver-command -deactivate >/dev/null || fail "-deactivate"
+  # Ended, though the daemon may reap it a little later.
+  for _ in $(seq 10); do
+    running "$HACK" || break
+    sleep 0.1
+  done
+  ! running "$HACK" || fail "the hack still runs a second after -deactivate"
+  [ "$(ls "$DATA")" = config.ini ] || fail "left behind: $(ls "$DATA")"
+}
+
+echo "-- -activate: snow over the plain colour; -deactivate ends it"
+activate 20 60 140
+deactivate
+
+echo "-- background 1: snow over the desktop the daemon photographed before blanking"
+sed -i 's/background = 3/background = 1/' "$DATA/config.ini"
+# shellcheck disable=SC2086 # a list of three numbers, split on purpose
+activate $DESKTOP
+deactivate
 echo PASS

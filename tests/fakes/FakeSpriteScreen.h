@@ -49,6 +49,9 @@ class FakeSpriteScreen : public SpriteScreen {
   std::vector<DisplayMode> refusedModes;
   std::map<std::string, std::pair<int, int>> pictureFiles;  // loadable paths and their sizes
   bool bytesLoad = true;
+  // The size of the window of another program that OpenInWindow accepts; 0 x 0
+  // refuses every such window.
+  int foreignWidth = 0, foreignHeight = 0;
   // Called after every Flip with the number of flips so far. A run that goes on
   // past maxFlips throws, so that a broken exit test fails instead of hanging.
   std::function<void(int)> onFlip;
@@ -69,10 +72,12 @@ class FakeSpriteScreen : public SpriteScreen {
 
   bool InitSprites() override;
   bool Open(int width, int height, int depth, const std::string& title) override;
-  // Foreign windows are the SDL backend's and its end-to-end tests'.
-  bool OpenInWindow(std::uint64_t) override { return false; }
-  void OutputSize(std::int32_t& width, std::int32_t& height) override { width = height = 0; }
-  bool WindowAlive() override { return false; }
+  bool OpenInWindow(std::uint64_t) override { return open = foreignWidth > 0 && foreignHeight > 0; }
+  void OutputSize(std::int32_t& width, std::int32_t& height) override {
+    width = foreignWidth;
+    height = foreignHeight;
+  }
+  bool WindowAlive() override { return open; }
   void Close() override;
   void Clear(std::uint32_t colour) override;
   void Flip() override;

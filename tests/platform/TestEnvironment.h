@@ -1,11 +1,14 @@
 #pragma once
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/fakes/TempFolder.h"
+
+struct _XDisplay;
 
 namespace fl::test {
 
@@ -30,6 +33,10 @@ class XvfbServer {
 // What xrdb would load into the server of $DISPLAY: its resource database on
 // the root window. False when the server cannot be reached.
 bool SetServerResources(const std::string& resources);
+
+// Allocates the colour in the default colormap; pixel gets its value. The colour
+// as the server stores it, as 0xAARRGGBB (opaque); 0 when it cannot be had.
+std::uint32_t AllocateColour(_XDisplay* display, int red, int green, int blue, unsigned long& pixel);
 
 // Sets (or, with nothing, removes) an environment variable until destroyed.
 class ScopedEnv {

@@ -32,6 +32,16 @@ std::string ReadDisplayNumber(int fd) {
 
 }  // namespace
 
+std::uint32_t AllocateColour(Display* display, int red, int green, int blue, unsigned long& pixel) {
+  XColor colour{};
+  colour.red = static_cast<unsigned short>(red * 257);
+  colour.green = static_cast<unsigned short>(green * 257);
+  colour.blue = static_cast<unsigned short>(blue * 257);
+  if (XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &colour) == 0) return 0;
+  pixel = colour.pixel;
+  return 0xFF000000u | (colour.red >> 8u) << 16 | (colour.green >> 8u) << 8 | (colour.blue >> 8u);
+}
+
 XvfbServer::XvfbServer(const std::string& screen, const std::vector<std::string>& extra) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return;

@@ -59,15 +59,10 @@ class X11ScreenGrabberTest : public testing::TestWithParam<int> {
     if (painter_ != nullptr) XCloseDisplay(painter_);
   }
 
-  // The colour as the server stores it, as 0xAARRGGBB (opaque).
   std::uint32_t Allocate(int red, int green, int blue, unsigned long& pixel) {
-    XColor colour{};
-    colour.red = static_cast<unsigned short>(red * 257);
-    colour.green = static_cast<unsigned short>(green * 257);
-    colour.blue = static_cast<unsigned short>(blue * 257);
-    EXPECT_NE(XAllocColor(painter_, DefaultColormap(painter_, DefaultScreen(painter_)), &colour), 0);
-    pixel = colour.pixel;
-    return 0xFF000000u | (colour.red >> 8u) << 16 | (colour.green >> 8u) << 8 | (colour.blue >> 8u);
+    const std::uint32_t colour = test::AllocateColour(painter_, red, green, blue, pixel);
+    EXPECT_NE(colour, 0u);
+    return colour;
   }
 
   Scene Paint(int red, int green, int blue) {
