@@ -15,11 +15,15 @@ function(fl_library name)
   endif()
 endfunction()
 
-# fl_test(<name> [DEPS <targets...>] [LABELS <labels...>])
-# One GoogleTest program of every *_test.cpp file in the calling folder.
+# fl_test(<name> [DEPS <targets...>] [LABELS <labels...>] [EXCLUDE <file names...>])
+# One GoogleTest program of every *_test.cpp file in the calling folder, but
+# those excluded.
 function(fl_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   if(NOT sources)
     return()
   endif()

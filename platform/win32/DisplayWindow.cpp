@@ -1,6 +1,7 @@
 #include "platform/win32/DisplayWindow.h"
 
 #include "platform/win32/RawInput.h"
+#include "platform/win32/Win32Interruptions.h"
 #include "platform/win32/Win32Text.h"
 
 namespace fl {
@@ -104,12 +105,10 @@ LRESULT DisplayWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;  // Direct3D covers every pixel
-    case WM_ENDSESSION:
-      if (wParam && sessionEnd_) sessionEnd_();
-      return 0;
     default:
       break;
   }
+  if (LRESULT result = 0; HandleSessionEnd(message, wParam, result)) return result;
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 

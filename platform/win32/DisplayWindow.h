@@ -9,7 +9,7 @@ class RawInput;
 
 // The full-screen window Direct3D draws into, and the thread's message pump.
 // Its raw input goes to the input device; the system's own blanking and the
-// pointer are kept off while it is up.
+// pointer are kept off while it is up; the session's end is an end request.
 class DisplayWindow {
  public:
   DisplayWindow() = default;
@@ -19,8 +19,6 @@ class DisplayWindow {
 
   // The input device that hears the window's raw input; set once.
   void SetInput(RawInput* input) { input_ = input; }
-  // Called when the session ends (log off, shut down) while the window is up.
-  void SetSessionEndHook(void (*hook)()) { sessionEnd_ = hook; }
 
   // A top-most popup window of width x height at the primary display's origin;
   // null when it cannot be made.
@@ -41,7 +39,6 @@ class DisplayWindow {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   RawInput* input_ = nullptr;
-  void (*sessionEnd_)() = nullptr;
   HWND window_ = nullptr;
   bool classRegistered_ = false;
   bool pointerShown_ = true;

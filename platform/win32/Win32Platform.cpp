@@ -4,15 +4,21 @@
 
 #include "platform/InstallPlatform.h"
 #include "platform/Platform.h"
+#include "platform/win32/ComThread.h"
 #include "platform/win32/D3d9Screen.h"
 #include "platform/win32/DisplayWindow.h"
+#include "platform/win32/GdiFontService.h"
+#include "platform/win32/GdiScreenGrabber.h"
 #include "platform/win32/RawInput.h"
+#include "platform/win32/RegistryWallpaper.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Displays.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32InstanceGuard.h"
+#include "platform/win32/Win32Interruptions.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32Text.h"
+#include "platform/win32/WinsockNetwork.h"
 
 namespace fl {
 namespace {
@@ -28,6 +34,11 @@ struct Win32Services {
   DisplayWindow displayWindow;
   RawInput input{displayWindow};
   D3d9Screen screen{displayWindow};
+  GdiScreenGrabber grabber;
+  RegistryWallpaper wallpaper;
+  GdiFontService fonts;
+  WinsockNetwork network;
+  Win32Interruptions interruptions;
 };
 
 Win32Services* services = nullptr;
@@ -35,6 +46,7 @@ Win32Services* services = nullptr;
 void Shutdown() {
   if (!services) return;
   services->screen.Shutdown();
+  ReleaseComOnThisThread();
   services->guard.Release();
 }
 
@@ -62,6 +74,11 @@ std::vector<std::string> InstallPlatform(int, char**) {
   table.displays = &services->displays;
   table.screen = &services->screen;
   table.input = &services->input;
+  table.grabber = &services->grabber;
+  table.wallpaper = &services->wallpaper;
+  table.fonts = &services->fonts;
+  table.network = &services->network;
+  table.interruptions = &services->interruptions;
   table.shutdown = &Shutdown;
   return Parameters();
 }

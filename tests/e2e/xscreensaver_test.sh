@@ -70,16 +70,18 @@ activate() {
   [ "$($PROBE "$shot" count-light 0 0 640 480)" -gt 100 ] || fail "no snow on the screen"
 }
 
-# deactivate: the hack gone within a second, nothing left behind.
+# deactivate: the hack gone soon, nothing left behind. The hack itself ends
+# within milliseconds of SIGTERM (framework_test.sh); the limit here also covers
+# the daemon's own reaction, which a loaded machine slows down.
 running() { case $(ps -o stat= -p "$1") in "" | Z*) return 1 ;; esac; }
 deactivate() {
   run_as_user xscreensaver-command -deactivate >/dev/null || fail "-deactivate"
   # Ended, though the daemon may reap it a little later.
-  for _ in $(seq 10); do
+  for _ in $(seq 30); do
     running "$HACK" || break
     sleep 0.1
   done
-  ! running "$HACK" || fail "the hack still runs a second after -deactivate"
+  ! running "$HACK" || fail "the hack still runs 3 s after -deactivate"
   [ "$(ls "$DATA")" = config.ini ] || fail "left behind: $(ls "$DATA")"
 }
 

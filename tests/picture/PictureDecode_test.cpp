@@ -14,25 +14,6 @@
 namespace fl::test {
 namespace {
 
-struct DecodeCase {
-  const char* name;
-  Bytes file;
-  int width;
-  int height;
-  std::vector<std::uint32_t> pixels;
-  bool hasTransparency;
-};
-
-void ExpectDecodes(const DecodeCase& c) {
-  SCOPED_TRACE(c.name);
-  std::optional<Picture> picture = DecodePicture(c.file);
-  ASSERT_TRUE(picture.has_value());
-  EXPECT_EQ(picture->width, c.width);
-  EXPECT_EQ(picture->height, c.height);
-  EXPECT_EQ(picture->pixels, c.pixels);
-  EXPECT_EQ(picture->hasTransparency, c.hasTransparency);
-}
-
 TEST(PngDecode, ExpandsEveryColourTypeToArgb) {
   const DecodeCase cases[] = {
       {"rgba", EncodePng({2, 1, PNG_COLOR_TYPE_RGBA, 8, {255, 0, 0, 128, 0, 0, 0, 255}}), 2, 1,
@@ -51,42 +32,6 @@ TEST(PngDecode, ExpandsEveryColourTypeToArgb) {
        EncodePng({3, 2, PNG_COLOR_TYPE_RGB, 8,
                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, {}, {}, {}, true}),
        3, 2, {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C, 0xFF0D0E0F, 0xFF101112}, false},
-  };
-  for (const DecodeCase& c : cases) ExpectDecodes(c);
-}
-
-TEST(BmpDecode, ReadsEveryLayoutOpaque) {
-  const DecodeCase cases[] = {
-      {"24-bit, rows bottom-up and padded",
-       BuildBmp({2, 2, 24, 0, 40, {}, {}, {},
-                 {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0,  // bottom row: blue, white
-                  0, 0, 0xFF, 0, 0xFF, 0, 0, 0}}),    // top row: red, green
-       2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}, false},
-      {"32-bit: the fourth byte is not alpha",
-       BuildBmp({2, 1, 32, 0, 40, {}, {}, {}, {0x10, 0x20, 0x30, 0x00, 0x40, 0x50, 0x60, 0x80}}), 2, 1,
-       {0xFF302010, 0xFF605040}, false},
-      {"top-down (negative height)",
-       BuildBmp({1, -2, 24, 0, 40, {}, {}, {}, {0, 0, 0xFF, 0, 0xFF, 0, 0, 0}}), 1, 2, {0xFFFF0000, 0xFF0000FF},
-       false},
-      {"8-bit palette",
-       BuildBmp({3, 1, 8, 0, 40, {0x000000, 0xFF8000, 0x0000FF}, {}, {}, {2, 1, 0, 0}}), 3, 1,
-       {0xFF0000FF, 0xFFFF8000, 0xFF000000}, false},
-      {"4-bit palette", BuildBmp({3, 1, 4, 0, 40, {0x111111, 0x222222, 0x333333}, {}, {}, {0x12, 0x00, 0, 0}}), 3,
-       1, {0xFF222222, 0xFF333333, 0xFF111111}, false},
-      {"1-bit, old core header", BuildBmp({3, 1, 1, 0, 12, {0x123456, 0xABCDEF}, {}, {}, {0b10100000, 0, 0, 0}}),
-       3, 1, {0xFFABCDEF, 0xFF123456, 0xFFABCDEF}, false},
-      {"RLE8 with runs, an absolute run and end codes",
-       BuildBmp({4, 2, 8, 1, 40, {0x000000, 0xFF0000, 0x00FF00}, {}, {},
-                 {4, 1, 0, 0,                 // bottom row: 4 x red, end of line
-                  0, 3, 1, 2, 1, 0, 1, 2,     // top row: red, green, red (padded), 1 x green
-                  0, 1}}),                    // end of picture
-       4, 2, {0xFFFF0000, 0xFF00FF00, 0xFFFF0000, 0xFF00FF00, 0xFFFF0000, 0xFFFF0000, 0xFFFF0000, 0xFFFF0000},
-       false},
-      {"16-bit 5-6-5 bit fields",
-       BuildBmp({2, 1, 16, 3, 40, {}, {}, {0xF800, 0x07E0, 0x001F}, {0x00, 0xF8, 0xE0, 0x07}}), 2, 1,
-       {0xFFFF0000, 0xFF00FF00}, false},
-      {"16-bit 5-5-5", BuildBmp({2, 1, 16, 0, 40, {}, {}, {}, {0x00, 0x7C, 0x1F, 0x00}}), 2, 1,
-       {0xFFFF0000, 0xFF0000FF}, false},
   };
   for (const DecodeCase& c : cases) ExpectDecodes(c);
 }
@@ -324,24 +269,6 @@ TEST(HostileInput, CompressedTextChunksAreNotInflated) {
         std::exit(picture && picture->pixels[0] == 0xFF010203 && usage.ru_maxrss < 300 * 1024 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
-}
-
-TEST(LoadPictureFile, ReadsAFileAndRefusesWhatIsNoPictureFile) {
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
-  const std::string good =
-      WriteTempFile(folder.path(), "good.bmp", BuildBmp({1, 1, 24, 0, 40, {}, {}, {}, {0x30, 0x20, 0x10, 0}}));
-  std::optional<Picture> picture = LoadPictureFile(good);
-  ASSERT_TRUE(picture.has_value());
-  EXPECT_EQ(picture->pixels, std::vector<std::uint32_t>{0xFF102030});
-
-  std::filesystem::create_directory(folder.path() + "/folder.png");
-  for (const std::string& path : {std::string(), folder.path() + "/missing.png", folder.path() + "/folder.png",
-                                  WriteTempFile(folder.path(), "empty.png", {}),
-                                  WriteTempFile(folder.path(), "text.jpg", {'h', 'i', '\n'})}) {
-    SCOPED_TRACE(path);
-    EXPECT_FALSE(LoadPictureFile(path).has_value());
-  }
 }
 
 }  // namespace

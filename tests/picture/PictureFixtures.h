@@ -47,7 +47,18 @@ struct BmpLayout {
 };
 Bytes BuildBmp(const BmpLayout& layout);
 
-// Writes bytes to a file; returns the path.
+// A file and the picture it must decode to.
+struct DecodeCase {
+  const char* name;
+  Bytes file;
+  int width;
+  int height;
+  std::vector<std::uint32_t> pixels;
+  bool hasTransparency;
+};
+void ExpectDecodes(const DecodeCase& c);
+
+// Writes bytes to a file (path in UTF-8); returns the path.
 std::string WriteTempFile(const std::string& folder, const std::string& name, const Bytes& bytes);
 
 

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/posix/PosixClock.h"
-#include "platform/posix/PosixNetwork.h"
 #include "tests/update/LoopbackServers.h"
 
 namespace fl {
@@ -36,16 +34,14 @@ class HttpFetchTest : public testing::Test {
  protected:
   void SetUp() override {
     saved_ = Sys();
-    Sys().network = &network_;
-    Sys().clock = &clock_;
+    Sys().network = &test::SystemNetwork();
+    Sys().clock = &test::SystemClock();
     StartNetwork();
   }
   void TearDown() override { Sys() = saved_; }
 
  private:
   Platform saved_;
-  PosixNetwork network_;
-  PosixClock clock_;
 };
 
 TEST_F(HttpFetchTest, ReadsTheBodyOfWhatTheServerSends) {

@@ -1,16 +1,25 @@
 #pragma once
 // Servers on 127.0.0.1 for the fetch tests: a scripted one that answers one
-// connection with prepared bytes, a port that refuses connections, and Python's
-// own HTTP file server.
-#include <sys/types.h>
-
+// connection with prepared bytes, a port that refuses connections, and an HTTP
+// file server. Sockets and processes are held as the system's own numbers or
+// handles.
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+namespace fl {
+class Clock;
+class Network;
+}  // namespace fl
+
 namespace fl::test {
+
+// This system's own network and clock, for fetches against these servers.
+Network& SystemNetwork();
+Clock& SystemClock();
 
 struct ServerStep {
   std::string bytes;  // sent in one go
@@ -35,7 +44,7 @@ class ScriptedServer {
   void Serve(std::vector<ServerStep> script, Afterwards afterwards);
   bool Stopping();
 
-  int listener_ = -1;
+  std::intptr_t listener_ = -1;
   int port_ = 0;
   std::mutex mutex_;
   std::condition_variable stop_signal_;
@@ -54,7 +63,7 @@ class RefusingPort {
   int port() const { return port_; }
 
  private:
-  int socket_ = -1;
+  std::intptr_t socket_ = -1;
   int port_ = 0;
 };
 
@@ -69,25 +78,34 @@ class DroppingListener {
   int port() const { return port_; }
 
  private:
-  int listener_ = -1;
-  std::vector<int> queued_;
+  std::intptr_t listener_ = -1;
+  std::vector<std::intptr_t> queued_;
   int port_ = 0;
 };
 
-// "python3 -m http.server" on 127.0.0.1 and a port of the system's choosing,
-// serving a folder. port() is 0 when it did not come up.
-class PythonHttpServer {
+// An HTTP file server on 127.0.0.1 and a port of the system's choosing,
+// serving a folder: "python3 -m http.server" where there is Python, else one
+// of our own that answers GET the same way (the file, or 404 with a page).
+// port() is 0 when it did not come up.
+class FolderHttpServer {
  public:
-  explicit PythonHttpServer(const std::string& folder);
-  ~PythonHttpServer();
-  PythonHttpServer(const PythonHttpServer&) = delete;
-  PythonHttpServer& operator=(const PythonHttpServer&) = delete;
+  explicit FolderHttpServer(const std::string& folder);
+  ~FolderHttpServer();
+  FolderHttpServer(const FolderHttpServer&) = delete;
+  FolderHttpServer& operator=(const FolderHttpServer&) = delete;
   int port() const { return port_; }
 
  private:
-  pid_t pid_ = -1;
-  int output_ = -1;
+  void Serve();
+  bool Stopping();
+
+  std::string folder_;
+  std::intptr_t server_ = -1;  // Python's process, or our own listening socket
+  std::intptr_t output_ = -1;  // Python's output
   int port_ = 0;
+  std::mutex mutex_;
+  bool stop_ = false;
+  std::thread thread_;
 };
 
 }  // namespace fl::test

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/posix/PosixClock.h"
-#include "platform/posix/PosixNetwork.h"
 #include "settings/TextTable.h"
 #include "tests/fakes/FakeServices.h"
+#include "tests/fakes/TempFolder.h"
 #include "tests/update/LoopbackServers.h"
 #include "update/HttpFetch.h"
 
@@ -24,9 +23,10 @@ namespace fs = std::filesystem;
 using test::FakeFileSystem;
 using test::FakeMessageBoxes;
 using test::FakeShell;
-using test::PythonHttpServer;
+using test::FolderHttpServer;
 using test::RefusingPort;
 using test::ScriptedServer;
+using test::TempFolder;
 
 const char* const kNoUpdateText = "There is no update of Frostlight Screensaver yet. You're using the most recent version.";
 const char* const kNewUpdateText =
@@ -37,29 +37,27 @@ const char* const kNewUpdateText =
 class CheckForUpdateTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string pattern = (fs::temp_directory_path() / "frostlight-update-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    folder_ = new fs::path(pattern);
-    fs::create_directories(*folder_ / "files");
-    server_ = new PythonHttpServer(folder_->string());
+    folder_ = new TempFolder;
+    if (folder_->path().empty()) return;
+    fs::create_directories(fs::path(folder_->path()) / "files");
+    server_ = new FolderHttpServer(folder_->path());
   }
   static void TearDownTestSuite() {
     delete server_;
     server_ = nullptr;
-    if (folder_) fs::remove_all(*folder_);
     delete folder_;
     folder_ = nullptr;
   }
 
   void SetUp() override {
     ASSERT_NE(server_, nullptr);
-    ASSERT_NE(server_->port(), 0) << "python3 -m http.server did not start";
+    ASSERT_NE(server_->port(), 0) << "the HTTP file server did not start";
     saved_ = Sys();
     Sys().files = &files_;
     Sys().boxes = &boxes_;
     Sys().shell = &shell_;
-    Sys().clock = &clock_;
-    Sys().network = &network_;
+    Sys().clock = &test::SystemClock();
+    Sys().network = &test::SystemNetwork();
     BuildTextTable();
     StartNetwork();
     UseVendorPort(ServerPort());
@@ -71,7 +69,7 @@ class CheckForUpdateTest : public testing::Test {
 
   // nullopt removes the version file, so that the server answers 404 with a page.
   static void ServeVersionFile(const std::optional<std::string>& body) {
-    fs::path file = *folder_ / "files" / "frostlight.dat";
+    fs::path file = fs::path(folder_->path()) / "files" / "frostlight.dat";
     if (!body) {
       fs::remove(file);
       return;
@@ -91,11 +89,9 @@ class CheckForUpdateTest : public testing::Test {
   FakeShell shell_;
 
  private:
-  static inline fs::path* folder_ = nullptr;
-  static inline PythonHttpServer* server_ = nullptr;
+  static inline TempFolder* folder_ = nullptr;
+  static inline FolderHttpServer* server_ = nullptr;
   Platform saved_;
-  PosixClock clock_;
-  PosixNetwork network_;
 };
 
 TEST_F(CheckForUpdateTest, ANewerVersionOffersTheHomePage) {

@@ -1,5 +1,5 @@
 #!/bin/bash
-# frostlight.scr /s under Wine: snow on a blue screen, the exit rules of the
+# frostlight.scr /s under Wine: snow on a blue screen, F12, the exit rules of the
 # mouse and the keyboard, the fallback from a mode the display cannot show,
 # and a second instance that ends at once.
 source "$(dirname "$0")/wine.sh"
@@ -49,11 +49,15 @@ expect_scr_exit() {
 # A fresh server takes the pointer where X has it.
 xdotool mousemove 512 384
 
-echo "-- /s shows snow on blue; a second instance ends at once; mouse motion ends it"
+echo "-- /s shows snow on blue; F12 saves the screen; a second instance ends at once; mouse motion ends it"
 write_config "${blue_snow[@]}" "exiton = 0" "videow = 1024" "videoh = 768" "videod = 32"
 start_scr /s
 wait_for_saver
 snow_shot blue >/dev/null
+shot=$(screenshot)
+[ "$($PROBE "$shot" size)" = "1024 768 32" ] || fail "F12 screenshot size $($PROBE "$shot" size)"
+blue=$($PROBE "$shot" count-colour 0 0 255 0 0 1024 768 8)
+((blue > 1024 * 768 / 2)) || fail "F12 screenshot is not blue: $blue blue pixels"
 cp "$DATA/config.ini" "$WORK/config.before"
 timeout 60 "$WINE_RUN" "$WINE_PREFIX" "$PROGRAM" /s >/dev/null 2>&1 || fail "second instance exit code $?"
 cmp "$WORK/config.before" "$DATA/config.ini" || fail "second instance wrote config.ini"
