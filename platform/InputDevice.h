@@ -1,11 +1,16 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 namespace fl {
 
 // Key codes are PC set-1 scan codes (Escape 1, F1 59, F12 88); every key of the
 // keyboard reads as some code from 0 to 254.
 using KeyStates = std::array<bool, 256>;
+
+// Keys that have no PC scan code of their own all read as this one, so that
+// "any key" still sees them.
+inline constexpr std::uint8_t kSpareKeyCode = 0x54;
 
 struct MouseMotion {
   int dx = 0;

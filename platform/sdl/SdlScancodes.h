@@ -3,11 +3,9 @@
 
 #include <cstdint>
 
-namespace fl {
+#include "platform/InputDevice.h"
 
-// Keys that have no PC scan code of their own all read as this one, so that
-// "any key" still sees them.
-inline constexpr std::uint8_t kSpareKeyCode = 0x54;
+namespace fl {
 
 // The PC set-1 scan code of a key, extended keys as 0x80 | code (right Ctrl
 // 0x9D, Up 0xC8). Every SDL scancode, unknown and out-of-range ones included,

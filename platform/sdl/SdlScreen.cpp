@@ -8,7 +8,7 @@
 
 #include <SDL2/SDL_syswm.h>
 
-#include "platform/sdl/ModeChoice.h"
+#include "platform/ModeChoice.h"
 #include "platform/sdl/SdlDisplays.h"
 #include "platform/sdl/SdlVideo.h"
 

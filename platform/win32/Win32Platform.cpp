@@ -5,8 +5,11 @@
 #include "platform/InstallPlatform.h"
 #include "platform/Platform.h"
 #include "platform/win32/ComThread.h"
+#include "platform/win32/D3d9Screen.h"
+#include "platform/win32/DisplayWindow.h"
 #include "platform/win32/GdiFontService.h"
 #include "platform/win32/GdiScreenGrabber.h"
+#include "platform/win32/RawInput.h"
 #include "platform/win32/RegistryWallpaper.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Displays.h"
@@ -29,6 +32,10 @@ struct Win32Services {
   Win32Shell shell;
   Win32Clock clock;
   Win32Displays displays;
+  Win32Services() { displayWindow.SetInput(&input); }
+  DisplayWindow displayWindow;
+  RawInput input{displayWindow};
+  D3d9Screen screen{displayWindow};
   GdiScreenGrabber grabber;
   RegistryWallpaper wallpaper;
   GdiFontService fonts;
@@ -42,6 +49,7 @@ Win32Services* services = nullptr;
 
 void Shutdown() {
   if (!services) return;
+  services->screen.Shutdown();
   services->windows.Release();
   ReleaseComOnThisThread();
   services->guard.Release();
@@ -69,6 +77,8 @@ std::vector<std::string> InstallPlatform(int, char**) {
   table.shell = &services->shell;
   table.clock = &services->clock;
   table.displays = &services->displays;
+  table.screen = &services->screen;
+  table.input = &services->input;
   table.grabber = &services->grabber;
   table.wallpaper = &services->wallpaper;
   table.fonts = &services->fonts;

@@ -1,4 +1,4 @@
-#include "platform/sdl/ModeChoice.h"
+#include "platform/ModeChoice.h"
 
 #include <cstdlib>
 
