@@ -25,6 +25,7 @@
 
 #include "process/Process.h"
 #include "bench/BareSdlLoop.h"
+#include "bench/BenchScene.h"
 #include "bench/ProgramUnderTest.h"
 #include "platform/InputDevice.h"
 #include "platform/Platform.h"
@@ -132,19 +133,7 @@ Program& Install() {
 
 // A full-screen background picture as a file, like a user's own.
 std::string BackgroundFile() {
-  static std::string path;
-  if (path.empty()) {
-    fl::Picture picture = fl::CreatePicture(kWidth, kHeight).value();
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        picture.At(x, y) = 0xFF000000u | static_cast<std::uint32_t>(x * 255 / kWidth) << 16 | 0x4000u |
-                           static_cast<std::uint32_t>(y * 255 / kHeight);
-      }
-    }
-    path = "/tmp/frame-bench-" + std::to_string(getpid()) + ".bmp";
-    fl::WriteBmpFile(path, picture, 24);
-  }
-  return path;
+  return fl::bench::BenchBackground("/tmp/", "frame-bench-" + std::to_string(getpid()) + ".bmp", kWidth, kHeight);
 }
 
 bool SoftwarePath() {
@@ -154,16 +143,7 @@ bool SoftwarePath() {
 
 void ConfigureRun(int flakes, int flakeSize) {
   Install();
-  fl::SetDefaultSettings();
-  fl::Settings.videow = kWidth;
-  fl::Settings.videoh = kHeight;
-  fl::Settings.videod = 32;
-  fl::Settings.exiton = 0;
-  fl::Settings.background = 0;
-  fl::Settings.backgroundimage = BackgroundFile();
-  fl::Settings.flakes = flakes;
-  fl::Settings.flakesize = flakeSize;
-  fl::Settings.wind = 1;
+  fl::bench::UseBenchScene(kWidth, kHeight, BackgroundFile(), flakes, flakeSize);
 }
 
 double RunProgramLoop(int flakes, int flakeSize) {

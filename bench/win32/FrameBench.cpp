@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "platform/InputDevice.h"
 #include "platform/Platform.h"
 #include "platform/picture/PictureDrawing.h"
@@ -123,35 +124,15 @@ struct Program {
 };
 
 std::string BackgroundFile() {
-  static std::string path;
-  if (path.empty()) {
-    fl::Picture picture = fl::CreatePicture(kWidth, kHeight).value();
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        picture.At(x, y) = 0xFF000000u | static_cast<std::uint32_t>(x * 255 / kWidth) << 16 | 0x4000u |
-                           static_cast<std::uint32_t>(y * 255 / kHeight);
-      }
-    }
-    wchar_t folder[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, folder);
-    path = fl::Narrow(folder) + "frame-bench-" + std::to_string(GetCurrentProcessId()) + ".bmp";
-    fl::WriteBmpFile(path, picture, 24);
-  }
-  return path;
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  return fl::bench::BenchBackground(fl::Narrow(folder), "frame-bench-" + std::to_string(GetCurrentProcessId()) + ".bmp",
+                                    kWidth, kHeight);
 }
 
 // CPU and wall milliseconds per frame.
 std::pair<double, double> RunProgramLoop(int flakes, int flakeSize) {
-  fl::SetDefaultSettings();
-  fl::Settings.videow = kWidth;
-  fl::Settings.videoh = kHeight;
-  fl::Settings.videod = 32;
-  fl::Settings.exiton = 0;
-  fl::Settings.background = 0;
-  fl::Settings.backgroundimage = BackgroundFile();
-  fl::Settings.flakes = flakes;
-  fl::Settings.flakesize = flakeSize;
-  fl::Settings.wind = 1;
+  fl::bench::UseBenchScene(kWidth, kHeight, BackgroundFile(), flakes, flakeSize);
   CountingInput input;
   fl::Sys().input = &input;
   fl::ScreenRun();
