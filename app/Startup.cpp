@@ -9,6 +9,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/Platform.h"
 #include "saver/BuiltInImages.h"
+#include "saver/Capture.h"
 #include "settings/Settings.h"
 #include "settings/TextTable.h"
 
@@ -21,6 +22,13 @@ void RunProgram(const std::vector<std::string>& parameters) {
   if (guard && !guard->Acquire(AppTitle())) EndProcess();
 
   SetUpDataFolder();
+  // The background files of a run that was killed: no run can be using them
+  // while we hold the guard, and the desktop copy is a picture of the user's
+  // screen that must not outlive its run.
+  if (guard) {
+    RemoveDesktopCapture();
+    RemoveWallpaperCopy();
+  }
   DesktopMode = Sys().displays ? Sys().displays->PrimaryMode() : DisplayMode{};
   LoadSettings();
   BuildTextTable();

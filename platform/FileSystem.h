@@ -15,11 +15,12 @@ class FileSystem {
   virtual PathKind Kind(const std::string& path) = 0;
   // Creates one folder level; failure is silent (false).
   virtual bool MakeFolder(const std::string& path) = 0;
-  // The whole file, or nothing when it cannot be read or is larger than limit bytes.
+  // The file's bytes, at most the first limit of them; nothing when it is no
+  // regular file or cannot be read. Ask for one byte more than you take to
+  // learn whether the file goes on.
   virtual std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) = 0;
   // Replaces the file so that it holds either the old or the new bytes, never a
-  // mix: a temporary beside it (path + "." + six letters or digits), flushed and
-  // synced, renamed over it, folder synced. A symbolic link is written through:
+  // mix: a temporary beside it (see TemporaryNames.h), flushed and synced, renamed over it, folder synced. A symbolic link is written through:
   // its final target is replaced in the target's folder and the link stays.
   // On failure the temporary is removed, the old file is left as it was and
   // failure, when given, receives the reason in words.

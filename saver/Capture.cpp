@@ -1,8 +1,10 @@
 #include "saver/Capture.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "process/Process.h"
+#include "platform/Displays.h"
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
 #include "platform/WallpaperSource.h"
@@ -38,11 +40,24 @@ void DrawWallpaper(Picture& canvas, const Picture& wallpaper) {
   }
 }
 
-// The configured mode, unless it has no size: a config.ini written where no
-// display was known stores 0 x 0, and the run will fall back to the desktop's
-// mode anyway.
+// The display offers the mode, or tells no modes at all, or the mode fits
+// inside the desktop's.
+bool DisplayCanShow(int width, int height) {
+  if (width <= DesktopMode.width && height <= DesktopMode.height) return true;
+  const std::vector<DisplayMode> modes = Sys().displays ? Sys().displays->PrimaryModes() : std::vector<DisplayMode>{};
+  return modes.empty() || std::any_of(modes.begin(), modes.end(), [&](const DisplayMode& mode) {
+           return mode.width == width && mode.height == height;
+         });
+}
+
+// The configured mode, unless it has no size (a config.ini written where no
+// display was known stores 0 x 0) or is larger than any mode the display
+// offers (one carried over from another machine or edited by hand may name
+// any size, 160 MB of picture for 16384 x 2441): the run falls back to the
+// desktop's mode then anyway.
 DisplayMode CaptureMode() {
-  if (Settings.videow > 0 && Settings.videoh > 0) return {Settings.videow, Settings.videoh, Settings.videod};
+  if (Settings.videow > 0 && Settings.videoh > 0 && DisplayCanShow(Settings.videow, Settings.videoh))
+    return {Settings.videow, Settings.videoh, Settings.videod};
   return DesktopMode;
 }
 

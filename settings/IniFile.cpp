@@ -109,9 +109,15 @@ bool IniFile::OpenForReading(const std::string& path) {
   Close();
   FileSystem* files = Sys().files;
   if (files == nullptr) return false;
-  std::optional<std::string> bytes = files->ReadFile(path, kMaxFileSize);
+  std::optional<std::string> bytes = files->ReadFile(path, kMaxFileSize + 1);
   if (!bytes) return false;
-  Parse(*bytes);
+  std::string_view text = *bytes;
+  if (text.size() > kMaxFileSize) {
+    // A line cut short could read as another value ("flakes = 2" of "= 25").
+    const std::size_t lastEnd = text.substr(0, kMaxFileSize).find_last_of(kLineEnd);
+    text = text.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd);
+  }
+  Parse(text);
   path_ = path;
   return true;
 }
@@ -130,6 +136,11 @@ void IniFile::Parse(std::string_view bytes) {
   const bool utf8 = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
   const std::string text = utf8 ? ValidUtf8(bytes.substr(kByteOrderMark.size())) : Utf8FromLatin1(bytes);
   const std::string_view view = text;
+  // Reserved whole, so that a file of many short lines never holds the list
+  // twice while it grows.
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < view.size(); ++i) lines += !IsLineEnd(view[i]) && (i == 0 || IsLineEnd(view[i - 1]));
+  entries_.reserve(lines);
   std::size_t pos = 0;
   while (pos < view.size()) {
     while (pos < view.size() && IsLineEnd(view[pos])) ++pos;

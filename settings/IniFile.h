@@ -28,9 +28,10 @@ struct IniEntry {
 
 class IniFile {
  public:
-  // Larger files are treated as unreadable. config.ini is about 1.5 KB; the
-  // cap keeps a hostile file from costing more than tens of megabytes parsed.
-  static constexpr std::size_t kMaxFileSize = 1u << 20;
+  // Only this much of a file is read; in a longer one the lines that start
+  // within it count, but the line cut there. config.ini is about 1.5 KB; the cap
+  // keeps a hostile file from costing more than about 150 MB parsed.
+  static constexpr std::size_t kMaxFileSize = 4u << 20;
 
   IniFile() = default;
   IniFile(const IniFile&) = delete;
@@ -38,7 +39,7 @@ class IniFile {
   // Closes the file, writing it when it was changed.
   ~IniFile();
 
-  // Closes the file held before, then reads and parses the whole file.
+  // Closes the file held before, then reads and parses the file.
   bool OpenForReading(const std::string& path);
   // Closes the file held before and starts an empty list that Close writes to
   // path. Nothing touches the disk until Close, so the old file survives any

@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <new>
 
+#include "platform/picture/JpegOutline.h"
 #include "platform/picture/PictureDecoder.h"
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/PixelPacking.h"
@@ -111,8 +112,12 @@ bool ReadJpeg(jpeg_decompress_struct& cinfo, JpegErrors& errors, jpeg_progress_m
 
 }  // namespace
 
-std::optional<Picture> DecodeJpeg(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF) return std::nullopt;
+// libjpeg decodes the whole picture; DecodePicture scales it down.
+std::optional<Picture> DecodeJpeg(std::span<const std::uint8_t> bytes, std::int64_t) {
+  // The same verdict as the Windows build, whose decoder cannot be given
+  // our limits and sees only files that pass this check.
+  const std::optional<JpegOutline> outline = OutlineJpeg(bytes);
+  if (!outline || !JpegWithinLimits(*outline, bytes.size())) return std::nullopt;
   jpeg_decompress_struct cinfo{};
   JpegErrors errors{};
   cinfo.err = jpeg_std_error(&errors.manager);

@@ -10,6 +10,7 @@
 #include "platform/picture/PictureDecoder.h"
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/PixelPacking.h"
+#include "platform/picture/PngChunks.h"
 
 namespace fl {
 namespace {
@@ -116,8 +117,12 @@ bool ReadPng(png_structp png, png_infop info, PngSource& source, Picture& pictur
 
 }  // namespace
 
-std::optional<Picture> DecodePng(std::span<const std::uint8_t> bytes) {
+// libpng decodes the whole picture; DecodePicture scales it down.
+std::optional<Picture> DecodePng(std::span<const std::uint8_t> bytes, std::int64_t) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
+  // The same verdict as the Windows build on the same file, whose decoder
+  // sees the file only through this check.
+  if (!OutlinePng(bytes, false)) return std::nullopt;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   if (png == nullptr) return std::nullopt;
   png_infop info = png_create_info_struct(png);

@@ -1,5 +1,9 @@
 #include "platform/picture/JpegOutline.h"
 
+#include <algorithm>
+
+#include "platform/picture/PictureLimits.h"
+
 namespace fl {
 namespace {
 
@@ -23,6 +27,33 @@ std::size_t SkipCodedData(std::span<const std::uint8_t> bytes, std::size_t at) {
     if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) return at;
   }
   return bytes.size();
+}
+
+// The coefficient store of a frame header's components (at: its length
+// field), rounded to whole sampling units as decoders allocate it.
+std::int64_t CoefficientBytes(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t length,
+                              std::int64_t width, std::int64_t height) {
+  const std::size_t components = length >= 8 && at + 8 <= bytes.size() ? bytes[at + 7] : 0;
+  if (components == 0 || length < 8 + 3 * components || at + 8 + 3 * components > bytes.size()) return 0;
+  auto sampling = [&](std::size_t i, bool vertical) {
+    const std::uint8_t factors = bytes[at + 8 + 3 * i + 1];
+    return std::int64_t{vertical ? factors & 0x0F : factors >> 4};
+  };
+  std::int64_t largestH = 1, largestV = 1;
+  for (std::size_t i = 0; i < components; ++i) {
+    if (sampling(i, false) < 1 || sampling(i, false) > 4 || sampling(i, true) < 1 || sampling(i, true) > 4) return 0;
+    largestH = std::max(largestH, sampling(i, false));
+    largestV = std::max(largestV, sampling(i, true));
+  }
+  auto blocks = [](std::int64_t pixels, std::int64_t factor, std::int64_t largest) {
+    const std::int64_t count = (pixels * factor + largest * 8 - 1) / (largest * 8);
+    return (count + factor - 1) / factor * factor;
+  };
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < components; ++i) {
+    total += blocks(width, sampling(i, false), largestH) * blocks(height, sampling(i, true), largestV) * 128;
+  }
+  return total;
 }
 
 }  // namespace
@@ -52,6 +83,7 @@ std::optional<JpegOutline> OutlineJpeg(std::span<const std::uint8_t> bytes) {
       if (length < 8 || at + 7 > bytes.size()) return std::nullopt;
       outline.height = bytes[at + 3] << 8 | bytes[at + 4];
       outline.width = bytes[at + 5] << 8 | bytes[at + 6];
+      outline.coefficientBytes = CoefficientBytes(bytes, at, length, outline.width, outline.height);
       framed = true;
     }
     at += length;
@@ -63,6 +95,13 @@ std::optional<JpegOutline> OutlineJpeg(std::span<const std::uint8_t> bytes) {
   }
   if (!framed || outline.width == 0 || outline.height == 0) return std::nullopt;
   return outline;
+}
+
+bool JpegWithinLimits(const JpegOutline& outline, std::size_t fileBytes) {
+  const std::int64_t pixels = std::int64_t{outline.width} * outline.height;
+  return outline.scans <= kMaxJpegScans &&
+         PictureDecodeAffordable(fileBytes, outline.width, outline.height, outline.DecoderBytes()) &&
+         pixels <= static_cast<std::int64_t>(fileBytes) * kMaxPixelsPerCompressedByte;
 }
 
 }  // namespace fl

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include <zlib.h>
+
 #include "platform/picture/PictureLimits.h"
 
 namespace fl {
@@ -16,6 +18,12 @@ std::uint32_t BigEndian32(const std::uint8_t* at) {
 }
 
 bool Named(const std::uint8_t* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
+
+// The chunk's type and data against its stored CRC-32.
+bool ChecksumMatches(const std::uint8_t* chunk, std::uint32_t length) {
+  const uLong computed = crc32(crc32(0L, Z_NULL, 0), chunk + 4, static_cast<uInt>(length) + 4);
+  return computed == BigEndian32(chunk + 8 + length);
+}
 
 int Channels(int colourType) {
   switch (colourType) {
@@ -31,7 +39,9 @@ int Channels(int colourType) {
 // The header's fields within what the format allows and our limits.
 bool HeaderAllowed(const PngOutline& outline, std::size_t fileSize) {
   const int channels = Channels(outline.colourType);
-  if (channels == 0 || !PictureSizeAllowed(outline.width, outline.height)) return false;
+  // A decoder may be handed a second copy of the file without its extra chunks.
+  const auto copyOfTheFile = static_cast<std::int64_t>(fileSize);
+  if (channels == 0 || !PictureDecodeAffordable(fileSize, outline.width, outline.height, copyOfTheFile)) return false;
   switch (outline.bitDepth) {
     case 1: case 2: case 4: case 8: case 16: break;
     default: return false;
@@ -42,7 +52,7 @@ bool HeaderAllowed(const PngOutline& outline, std::size_t fileSize) {
 
 }  // namespace
 
-std::optional<PngOutline> OutlinePng(std::span<const std::uint8_t> bytes) {
+std::optional<PngOutline> OutlinePng(std::span<const std::uint8_t> bytes, bool withPictureChunks) {
   const std::size_t size = bytes.size();
   if (size < 8 + 12 + 13 || std::memcmp(bytes.data(), kSignature, 8) != 0) return std::nullopt;
   const std::uint8_t* header = bytes.data() + 8;
@@ -70,19 +80,25 @@ std::optional<PngOutline> OutlinePng(std::span<const std::uint8_t> bytes) {
     if (length > 0x7FFFFFFFu) return std::nullopt;
     const std::size_t whole = std::min<std::size_t>(std::size_t{length} + 12, size - at);
     const bool critical = (type[0] & 0x20) == 0;
+    const bool isPixels = Named(type, "IDAT");
+    // What follows the pixel data is never read by libpng; a chunk cut short
+    // fails in any decoder on its own.
+    const bool checked = (!seenPixels || isPixels) && whole == std::size_t{length} + 12;
+    const bool intact = !checked || ChecksumMatches(bytes.data() + at, length);
     bool keep = false;
-    if (Named(type, "IDAT")) {
+    if (isPixels) {
       seenPixels = true;
       keep = true;
     } else if (Named(type, "IHDR") || Named(type, "PLTE") || Named(type, "IEND")) {
       keep = true;
     } else if (Named(type, "tRNS")) {
       // libpng ignores a tRNS after the pixel data.
-      keep = !seenPixels;
+      keep = !seenPixels && intact;
       outline.hasTransparency |= keep;
     } else if (critical) {
       return std::nullopt;
     }
+    if (critical && !intact) return std::nullopt;
     if (keep) {
       if (!Named(type, "IDAT") && length > kMaxPngChunkBytes) return std::nullopt;
       if (!dropped && kept.size() == 1)
@@ -95,7 +111,7 @@ std::optional<PngOutline> OutlinePng(std::span<const std::uint8_t> bytes) {
     at += whole;
     if (Named(type, "IEND")) break;
   }
-  if (!dropped) return outline;
+  if (!dropped || !withPictureChunks) return outline;
   try {
     std::size_t total = 0;
     for (const auto& span : kept) total += span.second;

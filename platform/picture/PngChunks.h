@@ -19,13 +19,18 @@ struct PngOutline {
   std::vector<std::uint8_t> pictureChunks;
 };
 
-// Checks a PNG against the limits of PictureLimits.h before a decoder that
+// Checks a PNG against the limits of PictureLimits.h (the cost of decoding
+// included) before a decoder that
 // cannot be given those limits sees it: the size, the expansion of its pixel
-// data, no unknown critical chunk. Ancillary chunks (text, colour profiles,
-// gamma) are dropped, so that no decoder inflates or applies them: pictures
-// come out as their samples say, as libpng gives them by default. A chunk cut
-// short by the end of the file ends the list. Nothing when the file is not a
-// PNG or breaks a limit.
-std::optional<PngOutline> OutlinePng(std::span<const std::uint8_t> bytes);
+// data, no unknown critical chunk, and the checksums of the chunks up to the
+// end of the pixel data, as libpng checks them (a decoder that does not would
+// show a damaged file that another refuses). A damaged critical chunk refuses
+// the file; a damaged tRNS is dropped, as libpng drops it. Ancillary chunks
+// (text, colour profiles, gamma) are dropped, so that no decoder inflates or
+// applies them: pictures come out as their samples say, as libpng gives them
+// by default; withPictureChunks false leaves pictureChunks empty for a caller
+// that reads the file itself. A chunk cut short by the end of the file ends
+// the list. Nothing when the file is not a PNG or breaks a limit.
+std::optional<PngOutline> OutlinePng(std::span<const std::uint8_t> bytes, bool withPictureChunks = true);
 
 }  // namespace fl

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -108,26 +109,21 @@ std::optional<std::string> PosixFileSystem::ReadFile(const std::string& path, st
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) > limit) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return std::nullopt;
   }
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size), limit));
   char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+  while (bytes.size() < limit) {
+    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
     if (got < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
       return std::nullopt;
     }
     if (got == 0) break;
-    // The file may have grown since fstat.
-    if (bytes.size() + static_cast<std::size_t>(got) > limit) {
-      ::close(fd);
-      return std::nullopt;
-    }
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   ::close(fd);
@@ -138,7 +134,7 @@ bool PosixFileSystem::ReplaceFileAtomically(const std::string& linkOrPath, std::
                                             std::string* failure) {
   if (linkOrPath.empty() || linkOrPath.back() == '/') return Failed(failure, EISDIR);
   const std::string path = FinalTarget(linkOrPath);
-  std::string temp = path + ".XXXXXX";
+  std::string temp = FolderOf(path) + "/" + TemporaryPrefixOf(FileNameOf(path)) + "XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);

@@ -4,6 +4,7 @@
 
 #include "platform/picture/PictureDecoder.h"
 #include "platform/picture/PictureDrawing.h"
+#include "platform/picture/PictureLimits.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlTextures.h"
 
@@ -16,21 +17,29 @@ bool MakeFrom(SdlScreen& screen, int id, std::optional<Picture> picture, bool pi
   return screen.MakeSprite(id, *picture);
 }
 
+// Sprites are drawn on this screen, never larger than it but for a picture
+// drawn at its own size, of which the screen shows a part.
+std::int64_t ShownPixels(SdlScreen& screen) {
+  std::int32_t width = 0, height = 0;
+  screen.OutputSize(width, height);
+  return ShownPicturePixels(width, height);
+}
+
 }  // namespace
 
 bool SdlScreen::LoadSprite(int id, const std::string& path, bool pictureAlpha) {
   if (!renderer_ || !SdlSpriteTable::IdAllowed(id)) return false;
-  return MakeFrom(*this, id, LoadPictureFile(path), pictureAlpha);
+  return MakeFrom(*this, id, LoadPictureFile(path, ShownPixels(*this)), pictureAlpha);
 }
 
 bool SdlScreen::LoadSpriteFromBytes(int id, std::span<const std::uint8_t> bytes, bool pictureAlpha) {
   if (!renderer_ || !SdlSpriteTable::IdAllowed(id)) return false;
-  return MakeFrom(*this, id, DecodePicture(bytes), pictureAlpha);
+  return MakeFrom(*this, id, DecodePicture(bytes, ShownPixels(*this)), pictureAlpha);
 }
 
 bool SdlScreen::MakeSprite(int id, const Picture& picture) {
   if (!SdlSpriteTable::IdAllowed(id)) return false;
-  SdlSprite sprite{UploadPicture(renderer_, picture, scaleMode_), picture.width, picture.height, 0,
+  SdlSprite sprite{UploadPicture(renderer_, picture, scaleMode_), picture.ShownWidth(), picture.ShownHeight(), 0,
                    picture.width, picture.height, nullptr};
   if (software_ && SdlTurnedSprites::Suits(picture)) sprite.turned = std::make_shared<SdlTurnedSprites>(picture);
   return sprites_.Put(id, std::move(sprite));

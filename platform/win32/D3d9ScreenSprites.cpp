@@ -3,6 +3,7 @@
 
 #include "platform/picture/PictureDecoder.h"
 #include "platform/picture/PictureDrawing.h"
+#include "platform/picture/PictureLimits.h"
 #include "platform/win32/D3d9Screen.h"
 #include "platform/win32/D3d9Textures.h"
 
@@ -15,16 +16,24 @@ bool MakeFrom(D3d9Screen& screen, int id, std::optional<Picture> picture, bool p
   return screen.MakeSprite(id, *picture);
 }
 
+// Sprites are drawn on this screen, never larger than it but for a picture
+// drawn at its own size, of which the screen shows a part.
+std::int64_t ShownPixels(D3d9Screen& screen) {
+  std::int32_t width = 0, height = 0;
+  screen.OutputSize(width, height);
+  return ShownPicturePixels(width, height);
+}
+
 }  // namespace
 
 bool D3d9Screen::LoadSprite(int id, const std::string& path, bool pictureAlpha) {
   if (!device_ || !D3d9SpriteTable::IdAllowed(id)) return false;
-  return MakeFrom(*this, id, LoadPictureFile(path), pictureAlpha);
+  return MakeFrom(*this, id, LoadPictureFile(path, ShownPixels(*this)), pictureAlpha);
 }
 
 bool D3d9Screen::LoadSpriteFromBytes(int id, std::span<const std::uint8_t> bytes, bool pictureAlpha) {
   if (!device_ || !D3d9SpriteTable::IdAllowed(id)) return false;
-  return MakeFrom(*this, id, DecodePicture(bytes), pictureAlpha);
+  return MakeFrom(*this, id, DecodePicture(bytes, ShownPixels(*this)), pictureAlpha);
 }
 
 bool D3d9Screen::MakeSprite(int id, const Picture& picture) {
@@ -33,8 +42,10 @@ bool D3d9Screen::MakeSprite(int id, const Picture& picture) {
   D3d9Sprite sprite;
   sprite.texture = UploadPicture(*device_.Get(), picture, size);
   if (!sprite.texture) return false;
-  sprite.width = sprite.pictureWidth = picture.width;
-  sprite.height = sprite.pictureHeight = picture.height;
+  sprite.width = picture.ShownWidth();
+  sprite.height = picture.ShownHeight();
+  sprite.pictureWidth = picture.width;
+  sprite.pictureHeight = picture.height;
   sprite.right = static_cast<float>(picture.width) / static_cast<float>(size.width);
   sprite.bottom = static_cast<float>(picture.height) / static_cast<float>(size.height);
   FlushBatch();

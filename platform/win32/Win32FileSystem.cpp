@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -21,7 +22,23 @@ std::wstring WidePath(const std::string& path) {
   return wide;
 }
 
-std::size_t LastSeparator(const std::wstring& path) { return path.find_last_of(L"\\/"); }
+// The folder of path, with its separator, and the file's own name.
+struct FolderAndName {
+  std::wstring folder;
+  std::string name;
+};
+
+FolderAndName SplitPath(const std::wstring& path) {
+  const std::size_t separator = path.find_last_of(L"\\/");
+  if (separator == std::wstring::npos) return {L"", Narrow(path)};
+  return {path.substr(0, separator + 1), Narrow(path.substr(separator + 1))};
+}
+
+// Everything of the name of a temporary beside path but its random suffix.
+std::wstring TemporaryPrefixBeside(const std::wstring& path) {
+  const FolderAndName place = SplitPath(path);
+  return place.folder + Widen(TemporaryPrefixOf(place.name));
+}
 
 // A handle closed when it goes out of scope.
 class FileHandle {
@@ -99,16 +116,15 @@ std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path, st
   // Only files on disk: a pipe or device named as a file must not stall us.
   if (!file.Valid() || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size) || static_cast<std::uint64_t>(size.QuadPart) > limit) return std::nullopt;
+  if (!GetFileSizeEx(file.get(), &size)) return std::nullopt;
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+  bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size.QuadPart), limit)));
   char buffer[65536];
-  for (;;) {
+  while (bytes.size() < limit) {
     DWORD got = 0;
-    if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit - bytes.size()));
+    if (!::ReadFile(file.get(), buffer, wanted, &got, nullptr)) return std::nullopt;
     if (got == 0) break;
-    // The file may have grown since its size was read.
-    if (bytes.size() + got > limit) return std::nullopt;
     bytes.append(buffer, got);
   }
   return bytes;
@@ -119,10 +135,11 @@ bool Win32FileSystem::ReplaceFileAtomically(const std::string& utf8Path, std::st
   if (utf8Path.empty() || utf8Path.back() == '\\' || utf8Path.back() == '/')
     return Failed(failure, ERROR_DIRECTORY);
   const std::wstring path = WidePath(utf8Path);
+  const std::wstring prefix = TemporaryPrefixBeside(path);
   std::wstring temp;
   HANDLE created = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
-    temp = path + L"." + RandomSuffix();
+    temp = prefix + RandomSuffix();
     created = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
   }
@@ -148,16 +165,14 @@ bool Win32FileSystem::ReplaceFileAtomically(const std::string& utf8Path, std::st
 
 void Win32FileSystem::RemoveLeftoverTemporaries(const std::string& utf8Path) {
   const std::wstring path = WidePath(utf8Path);
-  const std::size_t separator = LastSeparator(path);
-  const std::wstring folder = separator == std::wstring::npos ? L"" : path.substr(0, separator + 1);
-  const std::string name = Narrow(separator == std::wstring::npos ? path : path.substr(separator + 1));
+  const FolderAndName place = SplitPath(path);
   WIN32_FIND_DATAW entry{};
-  HANDLE search = FindFirstFileW((path + L".*").c_str(), &entry);
+  HANDLE search = FindFirstFileW((TemporaryPrefixBeside(path) + L"*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     // Only plain files: never a folder or a link that merely carries such a name.
     if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-    if (IsTemporaryOf(Narrow(entry.cFileName), name)) DeleteFileW((folder + entry.cFileName).c_str());
+    if (IsTemporaryOf(Narrow(entry.cFileName), place.name)) DeleteFileW((place.folder + entry.cFileName).c_str());
   } while (FindNextFileW(search, &entry));
   FindClose(search);
 }

@@ -248,17 +248,19 @@ WindowEvent Win32Windows::WaitEvent() {
     if (windows_.empty()) return WindowEvent{EventKind::Gone, -1, -1};
     MSG message;
     if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      // Children are looked at now and then, and at once when the program
-      // of their parent ends.
-      bool children = false;
+      // PeekMessageW handles messages sent by other threads before it says
+      // "nothing": another program destroying a parent or owner of ours ends
+      // our window in there, and its event is waiting already.
+      if (!events_.empty() || windows_.empty()) continue;
+      // Windows are looked at now and then, since one we depend on may go
+      // without a word to us, and at once when the program of a child's
+      // parent ends.
       std::vector<HANDLE> ends;
       for (const auto& [id, window] : windows_) {
-        if (window->plan.kind != WindowKind::Child) continue;
-        children = true;
         if (window->parentProcess && ends.size() < MAXIMUM_WAIT_OBJECTS - 1) ends.push_back(window->parentProcess);
       }
-      MsgWaitForMultipleObjectsEx(static_cast<DWORD>(ends.size()), ends.data(), children ? kWatchMs : INFINITE,
-                                  QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+      MsgWaitForMultipleObjectsEx(static_cast<DWORD>(ends.size()), ends.data(), kWatchMs, QS_ALLINPUT,
+                                  MWMO_INPUTAVAILABLE);
       continue;
     }
     if (message.message == WM_QUIT) {

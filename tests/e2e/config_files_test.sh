@@ -43,6 +43,17 @@ exec 9>&-
 [ "$EXIT_CODE" = 0 ] || fail "second instance exit code $EXIT_CODE"
 [ ! -e "$DATA/config.ini" ] || fail "a second instance saved"
 
+echo "-- the background files of a killed run go at the next start, unless another instance holds the guard"
+for file in desktop.bmp wallpaper.bmp; do printf 'x' >"$DATA/$file"; done
+exec 9>"$TMPDIR/$SAVER_TITLE-$(id -u).lock"
+flock -n 9 || fail "could not take the fallback lock"
+XDG_RUNTIME_DIR=$WORK/no-runtime install_config
+exec 9>&-
+[ -e "$DATA/desktop.bmp" ] && [ -e "$DATA/wallpaper.bmp" ] || fail "a second instance removed a run's files"
+XDG_RUNTIME_DIR=$WORK/no-runtime install_config
+expect_saved "$DATA"
+[ ! -e "$DATA/desktop.bmp" ] && [ ! -e "$DATA/wallpaper.bmp" ] || fail "leftovers stayed: $(ls "$DATA")"
+
 echo "-- a failed save is named on standard error and ends with a non-zero code"
 for blocker in config-is-folder data-folder-is-file; do
   rm -rf "$XDG_CONFIG_HOME/Larkmoor"
@@ -69,13 +80,16 @@ expect_saved "$DATA"
 grep -q 'flakes = 500' "$WORK/dotfiles/frostlight.ini" || fail "the target was not written"
 [ -z "$(ls "$WORK/dotfiles" | grep -v '^frostlight.ini$')" ] || fail "temporaries left: $(ls "$WORK/dotfiles")"
 
-echo "-- temporaries of killed saves are removed at the next save, nothing else"
+echo "-- temporaries of killed saves are removed at the next save, the user's own copies stay"
 rm "$DATA/config.ini"
-for name in config.ini.Ab12Zx config.ini.000000 config.ini.keep config.ini.Ab12Zx7 other.ini.Ab12Zx; do
+for name in .config.ini.frostlight-save-Ab12Zx .config.ini.frostlight-save-000000 \
+  .config.ini.frostlight-save-Ab12Zx7 config.ini.backup config.ini.old123 config.ini.Ab12Zx \
+  .other.ini.frostlight-save-Ab12Zx; do
   printf 'x' >"$DATA/$name"
 done
 install_config
 expect_saved "$DATA"
-left=$(cd "$DATA" && ls | tr '\n' ' ')
-[ "$left" = "config.ini config.ini.Ab12Zx7 config.ini.keep other.ini.Ab12Zx " ] || fail "left: $left"
+left=$(cd "$DATA" && ls -A | tr '\n' ' ')
+[ "$left" = ".config.ini.frostlight-save-Ab12Zx7 .other.ini.frostlight-save-Ab12Zx config.ini config.ini.Ab12Zx config.ini.backup config.ini.old123 " ] ||
+  fail "left: $left"
 echo "PASS"

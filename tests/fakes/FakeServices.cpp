@@ -26,8 +26,8 @@ bool FakeFileSystem::MakeFolder(const std::string& path) {
 
 std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path, std::size_t limit) {
   auto it = files.find(path);
-  if (it == files.end() || it->second.size() > limit) return std::nullopt;
-  return it->second;
+  if (it == files.end()) return std::nullopt;
+  return it->second.substr(0, limit);
 }
 
 bool FakeFileSystem::ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* failure) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <zlib.h>
+
 #include "platform/picture/JpegOutline.h"
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/PngChunks.h"
@@ -14,14 +16,15 @@
 namespace fl::test {
 namespace {
 
-// Chunk lengths and types; CRCs are not checked here, so they are left zero.
+// A whole chunk: length, type, data and checksum.
 Bytes Chunk(const char* type, const Bytes& data) {
   Bytes chunk;
   chunk.reserve(data.size() + 12);
   for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(static_cast<std::uint8_t>(data.size() >> shift));
   for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<std::uint8_t>(type[i]));
   for (std::uint8_t byte : data) chunk.push_back(byte);
-  for (int i = 0; i < 4; ++i) chunk.push_back(0);
+  const uLong crc = crc32(crc32(0L, Z_NULL, 0), chunk.data() + 4, static_cast<uInt>(data.size() + 4));
+  for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(static_cast<std::uint8_t>(crc >> shift));
   return chunk;
 }
 
@@ -125,6 +128,54 @@ TEST(JpegOutline, ReadsTheFrameSizeAndCountsTheScans) {
   noFrame.erase(noFrame.begin() + 2, noFrame.begin() + 15);
   for (const Bytes& file : {Bytes{0xFF, 0xD8, 0xFF}, noFrame, Bytes(many.begin(), many.begin() + 9)}) {
     EXPECT_FALSE(OutlineJpeg(file).has_value());
+  }
+}
+
+// A JPEG of markers only: a frame header of the given coding and components
+// ((horizontal << 4 | vertical) sampling each), then `scans` empty scans.
+Bytes JpegHeaders(std::uint8_t frameMarker, int width, int height, std::initializer_list<std::uint8_t> sampling,
+                  int scans) {
+  Bytes file{0xFF, 0xD8, 0xFF, frameMarker, 0, static_cast<std::uint8_t>(8 + 3 * sampling.size()), 8,
+             static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height),
+             static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width),
+             static_cast<std::uint8_t>(sampling.size())};
+  std::uint8_t id = 1;
+  for (std::uint8_t factors : sampling) file.insert(file.end(), {id++, factors, 0});
+  for (int i = 0; i < scans; ++i) file.insert(file.end(), {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00});
+  file.insert(file.end(), {0xFF, 0xD9});
+  return file;
+}
+
+TEST(JpegOutline, CostsTheCoefficientsAFileOfSeveralScansKeeps) {
+  constexpr std::uint8_t kBaseline = 0xC0, kProgressive = 0xC2;
+  constexpr std::size_t kMegabyte = 1000 * 1000;
+  struct Case {
+    const char* name;
+    Bytes file;
+    std::size_t fileBytes;  // as the decoder would be handed it
+    std::int64_t coefficientBytes;
+    bool withinLimits;
+  };
+  const Case cases[] = {
+      {"16 x 16, 4:2:0: four luma blocks and one of each chroma", JpegHeaders(kProgressive, 16, 16, {0x22, 0x11, 0x11}, 3),
+       4096, 6 * 128, true},
+      {"17 x 9, 4:4:4: partial blocks count whole", JpegHeaders(kProgressive, 17, 9, {0x11, 0x11, 0x11}, 3), 4096,
+       3 * 6 * 128, true},
+      {"an 8K progressive photo, 4:2:0", JpegHeaders(kProgressive, 7680, 4320, {0x22, 0x11, 0x11}, 10),
+       12 * kMegabyte, 777600 * 128, true},
+      {"an 8K progressive picture, 4:4:4", JpegHeaders(kProgressive, 7680, 4320, {0x11, 0x11, 0x11}, 10),
+       12 * kMegabyte, 3 * 518400 * 128ll, false},
+      {"the same in one scan keeps no coefficients", JpegHeaders(kBaseline, 7680, 4320, {0x11, 0x11, 0x11}, 1),
+       12 * kMegabyte, 3 * 518400 * 128ll, true},
+      {"40 million pixels from a 110 MB file", JpegHeaders(kBaseline, 16000, 2500, {0x11, 0x11, 0x11}, 1),
+       110 * kMegabyte, 3 * 2000 * 313 * 128ll, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<JpegOutline> outline = OutlineJpeg(c.file);
+    ASSERT_TRUE(outline.has_value());
+    EXPECT_EQ(outline->coefficientBytes, c.coefficientBytes);
+    EXPECT_EQ(JpegWithinLimits(*outline, c.fileBytes), c.withinLimits);
   }
 }
 

@@ -58,7 +58,7 @@ TEST_F(PosixFiles, ReadWriteAndRemove) {
   const std::string bytes("a\0b\r\n", 5);
   ASSERT_TRUE(fs.WriteFile(file, bytes));
   EXPECT_EQ(fs.ReadFile(file, 5), bytes);
-  EXPECT_EQ(fs.ReadFile(file, 4), std::nullopt) << "larger than the limit";
+  EXPECT_EQ(fs.ReadFile(file, 4), bytes.substr(0, 4)) << "only as far as the limit";
   EXPECT_EQ(fs.ReadFile(dir.path(), 100), std::nullopt) << "a folder";
   EXPECT_EQ(fs.ReadFile(dir / "missing", 100), std::nullopt);
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);

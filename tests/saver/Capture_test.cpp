@@ -168,10 +168,19 @@ TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
     int videow, videoh;
     std::pair<int, int> written;
     const char* sprite;
-  } cases[] = {{1, "/data/desktop.bmp", 64, 48, {64, 48}, "Make 1 64x48"},
-               {2, "/data/wallpaper.bmp", 64, 48, {64, 48}, "Load 1 /data/wallpaper.bmp opaque"},
-               {1, "/data/desktop.bmp", 0, 0, {40, 30}, "Make 1 40x30"},
-               {2, "/data/wallpaper.bmp", 0, 0, {40, 30}, "Load 1 /data/wallpaper.bmp opaque"}};
+    std::vector<DisplayMode> offered;
+  } cases[] = {{1, "/data/desktop.bmp", 64, 48, {64, 48}, "Make 1 64x48", {}},
+               {2, "/data/wallpaper.bmp", 64, 48, {64, 48}, "Load 1 /data/wallpaper.bmp opaque", {}},
+               {1, "/data/desktop.bmp", 0, 0, {40, 30}, "Make 1 40x30", {}},
+               {2, "/data/wallpaper.bmp", 0, 0, {40, 30}, "Load 1 /data/wallpaper.bmp opaque", {}},
+               // A stored mode larger than the display offers (16384 x 2441 of
+               // a hand-edited file would cost 160 MB) is the desktop's; a
+               // smaller one is kept even when not offered.
+               {2, "/data/wallpaper.bmp", 64, 48, {40, 30}, "Load 1 /data/wallpaper.bmp opaque",
+                {{40, 30, 24}, {32, 24, 24}}},
+               {2, "/data/wallpaper.bmp", 64, 48, {64, 48}, "Load 1 /data/wallpaper.bmp opaque",
+                {{40, 30, 24}, {64, 48, 24}}},
+               {1, "/data/desktop.bmp", 30, 20, {30, 20}, "Make 1 30x20", {{40, 30, 24}, {32, 24, 24}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.videow));
     StartOver();
@@ -180,6 +189,7 @@ TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
     Settings.videoh = c.videoh;
     Settings.videod = 24;
     DesktopMode = {40, 30, 24};
+    displays.modes = c.offered;
     SetWallpaper(2, 2, {Red, Green, Blue, White}, "0");
     input.Tap(KeyF1);
     std::string duringRun;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "tests/settings/FakeServicesFixture.h"
 
@@ -239,6 +240,28 @@ TEST_F(SettingsFile, ALineBreakInATextCannotAddEntriesToTheFile) {
   const SettingsRecord reloaded = LoadFrom(ConfigFile());
   EXPECT_EQ(reloaded.flakes, 500);
   EXPECT_EQ(reloaded.foregroundtext, "Snow  [Screensaver] flakes = 1");
+}
+
+// A file grown past what is read (a pasted log, say) keeps the settings at its
+// top, and the next save keeps them too; a line cut at the limit counts for
+// nothing rather than for a shortened value.
+TEST_F(SettingsFile, AFileLongerThanIsReadKeepsTheKeysBeforeTheLimit) {
+  const std::string top = "[Screensaver]\r\nflakes=321\r\nspeed=7\r\n";
+  std::string filler;
+  while (top.size() + filler.size() < IniFile::kMaxFileSize) filler += "; padding padding padding\r\n";
+  // wind = 2 stands where the limit cuts it to "wind = ".
+  std::string edge = top + filler;
+  edge.resize(IniFile::kMaxFileSize - 7);
+  edge += "\r\nwind = 2\r\nforegroundtext=beyond\r\n";
+
+  const SettingsRecord loaded = LoadFrom(edge);
+  EXPECT_EQ(loaded.flakes, 321);
+  EXPECT_EQ(loaded.speed, 7);
+  EXPECT_EQ(loaded.wind, Defaults().wind) << "the cut line is not read as \"wind = \"";
+  EXPECT_EQ(loaded.foregroundtext, Defaults().foregroundtext);
+  Settings = loaded;
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(LoadFrom(ConfigFile()), loaded);
 }
 
 // Silent towards the user, but the caller learns of it: "-i" must not report

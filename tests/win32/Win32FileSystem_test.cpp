@@ -34,7 +34,7 @@ TEST_F(Win32FileSystemTest, ReplacesAtomicallyUnderUnicodeNamesAndLeavesNoTempor
   EXPECT_EQ(files_.Kind(path), PathKind::File);
   EXPECT_EQ(files_.Kind(folder_.path() + "\\"), PathKind::Folder);
   EXPECT_EQ(folder_.Names().size(), 1u);
-  EXPECT_FALSE(files_.ReadFile(path, 5)) << "beyond the limit";
+  EXPECT_EQ(files_.ReadFile(path, 3), "sec") << "only as far as the limit";
 }
 
 TEST_F(Win32FileSystemTest, AFailedReplacementKeepsTheOldFileAndSaysWhy) {
@@ -48,12 +48,18 @@ TEST_F(Win32FileSystemTest, AFailedReplacementKeepsTheOldFileAndSaysWhy) {
 }
 
 TEST_F(Win32FileSystemTest, RemovesOnlyItsOwnLeftoverTemporaries) {
-  for (const char* name : {"config.ini.Ab12cD", "config.ini.abc", "config.ini.Ab12cD.x", "config.ini"})
-    ASSERT_TRUE(files_.WriteFile(In(name), "x")) << name;
-  ASSERT_TRUE(files_.MakeFolder(In("config.ini.Zz99zZ")));
+  // The user's own copies beside the file look like the temporaries of older
+  // saves and stay; so does a folder that carries a temporary's name.
+  const std::set<std::string> kept = {"config.ini",        "config.ini.backup", "config.ini.old123",
+                                      "config.ini.Ab12cD", ".config.ini.frostlight-save-abc",
+                                      ".config.ini.frostlight-save-Ab12cD.x"};
+  for (const std::string& name : kept) ASSERT_TRUE(files_.WriteFile(In(name), "x")) << name;
+  ASSERT_TRUE(files_.WriteFile(In(".config.ini.frostlight-save-Ab12cD"), "x"));
+  ASSERT_TRUE(files_.MakeFolder(In(".config.ini.frostlight-save-Zz99zZ")));
   files_.RemoveLeftoverTemporaries(In("config.ini"));
-  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"config.ini", "config.ini.abc", "config.ini.Ab12cD.x",
-                                                    "config.ini.Zz99zZ"}));
+  std::set<std::string> expected = kept;
+  expected.insert(".config.ini.frostlight-save-Zz99zZ");
+  EXPECT_EQ(folder_.Names(), expected);
 }
 
 TEST_F(Win32FileSystemTest, FoldersFilesAndTheProgramsOwnPlaces) {

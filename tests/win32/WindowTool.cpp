@@ -3,6 +3,8 @@
 //   host FILE                  opens a window, writes its handle to FILE, runs until it is closed
 //   child PARENT               prints "HANDLE WIDTH HEIGHT TITLE" of PARENT's first child
 //   close WINDOW               posts WM_CLOSE to WINDOW
+//   vanish HOST                has a host window destroy itself (no WM_CLOSE to its children, as
+//                              a control panel does); the host's program lives on for 5 s
 //   resize WINDOW W H          gives WINDOW a client area of W x H
 //   find TITLE                 prints the handle of the top-level window with that title
 //   where TITLE CONTROL        prints the screen centre "X Y" of the control of that id in window TITLE
@@ -17,12 +19,20 @@
 
 namespace {
 
+constexpr UINT kVanish = WM_APP + 1;
+
 HWND Handle(const wchar_t* text) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::wcstoull(text, nullptr, 0))); }
 
 int Host(const wchar_t* file) {
   WNDCLASSW cls{};
   cls.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-    if (message == WM_DESTROY) PostQuitMessage(0);
+    if (message == kVanish) {
+      SetTimer(nullptr, 0, 5000, nullptr);
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 1);
+      DestroyWindow(hwnd);
+      return 0;
+    }
+    if (message == WM_DESTROY && GetWindowLongPtrW(hwnd, GWLP_USERDATA) == 0) PostQuitMessage(0);
     return DefWindowProcW(hwnd, message, wParam, lParam);
   };
   cls.hInstance = GetModuleHandleW(nullptr);
@@ -42,7 +52,10 @@ int Host(const wchar_t* file) {
     MoveFileExW(temporary.c_str(), file, MOVEFILE_REPLACE_EXISTING);
   }
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_TIMER && message.hwnd == nullptr) break;  // the end of a vanished host
+    DispatchMessageW(&message);
+  }
   return 0;
 }
 
@@ -96,6 +109,7 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"host" && argc == 3) return Host(argv[2]);
   if (command == L"child" && argc == 3) return Child(Handle(argv[2]));
   if (command == L"close" && argc == 3) return PostMessageW(Handle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
+  if (command == L"vanish" && argc == 3) return PostMessageW(Handle(argv[2]), kVanish, 0, 0) ? 0 : 1;
   if (command == L"resize" && argc == 5) return Resize(Handle(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]));
   if (command == L"find" && argc == 3) {
     HWND window = FindWindowW(nullptr, argv[2]);
@@ -104,6 +118,6 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"where" && argc == 4) return Where(argv[2], _wtoi(argv[3]));
-  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | resize WINDOW W H | find TITLE | where TITLE CONTROL\n");
+  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | vanish HOST | resize WINDOW W H | find TITLE | where TITLE CONTROL\n");
   return 2;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The preview under Wine: /p HANDLE puts a child window "PreviewWindowClass"
 # over the whole client area of another program's window and follows its size;
-# WM_CLOSE to the child ends the program with exit code 0. A handle that names
-# no window ends it at once.
+# WM_CLOSE to the child ends the program with exit code 0, and so does a host
+# that destroys its own window while its program lives on (tried several times:
+# the end may reach the preview at any point of its message loop). A handle
+# that names no window ends it at once.
 source "$(dirname "$0")/wine.sh"
 source "$(dirname "$0")/ui_lib.sh"
 start_wine
@@ -39,6 +41,14 @@ tool resize "$HOST" 320 240
 wait_child 320 240
 tool close "$CHILD"
 expect_end
+
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  start_host
+  start_scr /p "$HOST"
+  wait_child 200 150
+  tool vanish "$HOST"
+  expect_end 10
+done
 
 start_scr /p 12345
 expect_end
