@@ -113,6 +113,28 @@ TEST_F(Win32WindowsTest, DialogHasTheClientSizeTitleAndFixedFrame) {
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
 }
 
+// The program's icon; this test program carries the same resources.
+TEST_F(Win32WindowsTest, DialogShowsTheProgramIconAtBothSizes) {
+  HWND dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  const struct {
+    WPARAM which;
+    int side;
+  } icons[] = {{ICON_BIG, GetSystemMetrics(SM_CXICON)}, {ICON_SMALL, GetSystemMetrics(SM_CXSMICON)}};
+  for (const auto& icon : icons) {
+    auto handle = reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, icon.which, 0));
+    ASSERT_NE(handle, nullptr) << icon.which;
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(handle, &info));
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof(colour), &colour);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    EXPECT_EQ(colour.bmWidth, icon.side) << icon.which;
+    EXPECT_EQ(colour.bmHeight, icon.side) << icon.which;
+  }
+}
+
 TEST_F(Win32WindowsTest, SettersSendNoEventsButUserActionsDo) {
   HWND dialog = OpenDialog();
   windows.AddControl(kDialog, Plan(10, ControlKind::TextField, {10, 10, 100, 20}));
