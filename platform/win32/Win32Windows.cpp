@@ -347,11 +347,11 @@ void Win32Windows::SetImage(int window, int control, int image) {
   if (!c) return;
   c->plan.image = image;
   if (c->plan.kind == ControlKind::ImageButton) {
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    ImageFace next = FaceOf(image, &face);
-    SendMessageW(c->hwnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(next.bitmap.get()));
-    // The button lets go of the old picture before it is deleted.
-    c->face = std::move(next);
+    ImageListHandle next = ButtonImages(image, GetSysColor(COLOR_BTNFACE));
+    BUTTON_IMAGELIST list{next.get(), {0, 0, 0, 0}, BUTTON_IMAGELIST_ALIGN_CENTER};
+    SendMessageW(c->hwnd, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&list));
+    // The button lets go of the old pictures before they are deleted.
+    c->buttonImages = std::move(next);
   } else if (c->plan.kind == ControlKind::ImageBox) {
     c->face = FaceOf(image);
     // A box without a size of its own takes the picture's.
