@@ -1,10 +1,11 @@
-; The Windows setup program. The screensaver goes to the Windows folder, the
-; only place the Screen Saver list looks; its pictures and the uninstaller go to
+; The Windows setup program. The screensaver goes to the Windows folder, where
+; the Screen Saver list looks for screensavers; its pictures and the uninstaller go to
 ; Program Files, and the InstallDir value tells the screensaver where they are.
 ; Built by installer/CMakeLists.txt, which defines VERSION, HOST, STAGE (the
 ; folder of the frostlight.scr to ship), FILES (the InstallData and RemoveData
 ; macros of the data folder), ICON, OUTFILE and, to sign the setup program and
 ; its uninstaller, SIGN (a command taking the file as %1).
+
 ; A 64-bit setup program for the 64-bit screensaver: it sees the 64-bit Program
 ; Files and registry as the screensaver does.
 Target amd64-unicode
