@@ -20,6 +20,7 @@ class FontService;
 class Network;
 class Windows;
 class Interruptions;
+class InstallRecord;
 
 struct Platform {
   FileSystem* files = nullptr;
@@ -37,6 +38,7 @@ struct Platform {
   Network* network = nullptr;
   Windows* windows = nullptr;
   Interruptions* interruptions = nullptr;
+  InstallRecord* installRecord = nullptr;  // absent where no setup program records one
   // Releases every service that was started; called once by EndProcess.
   void (*shutdown)() = nullptr;
 };

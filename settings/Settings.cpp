@@ -3,6 +3,7 @@
 #include "process/Process.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/InstallRecord.h"
 #include "platform/Platform.h"
 
 namespace fl {
@@ -78,7 +79,15 @@ std::string DerivedInstallPath() {
   if (files == nullptr) return {};
   const std::string program = files->ProgramPath();
   const std::size_t slash = program.find_last_of("/\\");
-  return slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+  const std::string folder = slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+  // A program installed apart from its pictures (a screensaver in the folder
+  // where the system lists them) takes the folder its setup recorded.
+  InstallRecord* record = Sys().installRecord;
+  if (record == nullptr || files->Kind(folder + "data") == PathKind::Folder) return folder;
+  std::string recorded = record->InstalledFolder();
+  if (recorded.empty()) return folder;
+  if (recorded.back() != '/' && recorded.back() != '\\') recorded += files->Separator();
+  return recorded;
 }
 
 std::int32_t DateValue(int year, int month, int day, int hour, int minute, int second) {

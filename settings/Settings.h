@@ -63,7 +63,9 @@ void SetDefaultSettings();
 // Keeps the low 8 bits of a number as a signed value: 300 -> 44, 200 -> -56.
 std::int8_t LowByte(std::int64_t value);
 
-// The folder part of the program file's path, up to and including the last "/" or "\".
+// The folder part of the program file's path, up to and including the last "/"
+// or "\"; when no "data" folder lies there, the folder recorded by the setup
+// program, if any.
 std::string DerivedInstallPath();
 
 // Seconds since 1970-01-01 00:00:00 of a local wall-clock time, computed without

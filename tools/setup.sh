@@ -13,13 +13,14 @@ packages=(
   libx11-dev libxext-dev libglib2.0-dev libfontconfig-dev fonts-liberation2 xdg-utils
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils openbox
-  gsettings-desktop-schemas python3 clang-14 libclang-rt-14-dev imagemagick
+  gsettings-desktop-schemas python3 clang-14 libclang-rt-14-dev imagemagick openssl
   # the screensaver framework and the two-monitor X server of the end-to-end tests
   xscreensaver xserver-xorg-core xserver-xorg-video-dummy
   # the Debian package's checks
   lintian
-  # the Windows program: cross compiler, zlib for it, and Wine for its tests
-  mingw-w64 libz-mingw-w64-dev wine wine64
+  # the Windows program: cross compiler, zlib for it, and Wine for its tests; its
+  # icon packer, setup program maker and (optional) code signing
+  mingw-w64 libz-mingw-w64-dev wine wine64 icoutils nsis osslsigncode
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "platform/win32/Win32Bitmaps.h"
 
+#include <vsstyle.h>
+
 #include <cstdint>
 
 #include "platform/picture/ImageRegistry.h"
@@ -13,7 +15,7 @@ std::uint8_t Mix(std::uint32_t top, std::uint32_t bottom, std::uint32_t alpha) {
 
 }  // namespace
 
-ImageFace FaceOf(int image, const COLORREF* under) {
+ImageFace FaceOf(int image, const COLORREF* under, bool faded) {
   ImageFace face;
   const Picture* picture = image >= 0 ? Images().Find(image) : nullptr;
   if (!picture || picture->Empty()) return face;
@@ -33,8 +35,12 @@ ImageFace FaceOf(int image, const COLORREF* under) {
   const bool transparent = picture->hasTransparency;
   auto* out = static_cast<std::uint8_t*>(bits);
   for (const std::uint32_t pixel : picture->pixels) {
-    const std::uint32_t alpha = transparent ? pixel >> 24 : 255;
-    const std::uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+    std::uint32_t alpha = transparent ? pixel >> 24 : 255;
+    std::uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+    if (faded) {
+      red = green = blue = (red * 299 + green * 587 + blue * 114 + 500) / 1000;
+      alpha /= 2;
+    }
     if (under) {
       out[0] = Mix(blue, GetBValue(*under), alpha);
       out[1] = Mix(green, GetGValue(*under), alpha);
@@ -52,8 +58,22 @@ ImageFace FaceOf(int image, const COLORREF* under) {
   face.bitmap = std::move(bitmap);
   face.width = picture->width;
   face.height = picture->height;
-  face.blend = transparent && !under;
+  face.blend = (transparent || faded) && !under;
   return face;
+}
+
+ImageListHandle ButtonImages(int image, COLORREF under) {
+  const ImageFace normal = FaceOf(image, &under);
+  const ImageFace faded = FaceOf(image, &under, true);
+  if (!normal.bitmap || !faded.bitmap) return {};
+  ImageListHandle list(ImageList_Create(normal.width, normal.height, ILC_COLOR32, 6, 0));
+  if (!list) return {};
+  constexpr int kStates = 6;  // normal, hot, pressed, disabled, defaulted, defaulted animating
+  for (int state = PBS_NORMAL; state <= kStates; ++state) {
+    const ImageFace& face = state == PBS_DISABLED ? faded : normal;
+    if (ImageList_Add(list.get(), face.bitmap.get(), nullptr) < 0) return {};
+  }
+  return list;
 }
 
 void DrawFace(HDC dc, const ImageFace& face) {

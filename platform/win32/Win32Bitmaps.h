@@ -1,5 +1,9 @@
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+#include <type_traits>
 
 #include "platform/win32/GdiHandles.h"
 
@@ -17,8 +21,22 @@ struct ImageFace {
 };
 
 // With `under`, transparent pixels are mixed with that colour into an opaque
-// picture (what a button face needs); without, they keep their alpha.
-ImageFace FaceOf(int image, const COLORREF* under = nullptr);
+// picture (what a button face needs); without, they keep their alpha. Faded:
+// grey at half the opacity, as a control that cannot be used shows it.
+ImageFace FaceOf(int image, const COLORREF* under = nullptr, bool faded = false);
+
+struct ImageListDeleter {
+  void operator()(HIMAGELIST list) const {
+    if (list) ImageList_Destroy(list);
+  }
+};
+using ImageListHandle = std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, ImageListDeleter>;
+
+// A push button's pictures on the colour `under`, one per push-button state,
+// the disabled one faded: the system's own greying of a
+// picture button turns an opaque picture into a blank square. Empty when the
+// id holds no picture.
+ImageListHandle ButtonImages(int image, COLORREF under);
 
 // Draws the face unscaled at (0, 0) of the DC.
 void DrawFace(HDC dc, const ImageFace& face);

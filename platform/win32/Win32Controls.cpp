@@ -110,7 +110,9 @@ class Maker {
   }
 
   bool ImageButton() {
-    if (!Keep(Make(WC_BUTTONW, BS_PUSHBUTTON | BS_BITMAP | WS_TABSTOP))) return false;
+    // The picture comes as an image list (SetImage), which has a picture
+    // of its own for the disabled state.
+    if (!Keep(Make(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP))) return false;
     if (!plan_.tooltip.empty()) AddTooltip();
     return true;
   }

@@ -10,6 +10,7 @@
 #include "platform/win32/GdiFontService.h"
 #include "platform/win32/GdiScreenGrabber.h"
 #include "platform/win32/RawInput.h"
+#include "platform/win32/RegistryInstallRecord.h"
 #include "platform/win32/RegistryWallpaper.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Displays.h"
@@ -43,6 +44,7 @@ struct Win32Services {
   Win32Interruptions interruptions;
   Win32MessageBoxes boxes;
   Win32Windows windows;
+  RegistryInstallRecord installRecord;
 };
 
 Win32Services* services = nullptr;
@@ -86,6 +88,7 @@ std::vector<std::string> InstallPlatform(int, char**) {
   table.interruptions = &services->interruptions;
   table.boxes = &services->boxes;
   table.windows = &services->windows;
+  table.installRecord = &services->installRecord;
   table.shutdown = &Shutdown;
   return Parameters();
 }

@@ -28,7 +28,8 @@ struct Control {
   // position reported, so that one move gives one event.
   int value = 0;
   std::vector<int> pages;  // tab panel: its pages, in tab order
-  ImageFace face;          // image boxes and image buttons
+  ImageFace face;          // image boxes
+  ImageListHandle buttonImages;  // image buttons
 };
 
 struct Window {

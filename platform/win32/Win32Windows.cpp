@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/win32/ResourceIds.h"
 #include "platform/win32/Win32ControlState.h"
 #include "platform/win32/Win32Handles.h"
 #include "platform/win32/Win32Text.h"
@@ -53,6 +54,20 @@ void PlaceDialog(HWND hwnd, const WindowPlan& plan) {
     if (dw == 0 && dh == 0) break;
     width += dw;
     height += dh;
+  }
+}
+
+// The program's icon in the caption, the task bar and Alt+Tab, at the sizes
+// the system draws them; the system keeps shared icons for the process.
+void ShowProgramIcon(HWND hwnd) {
+  const struct {
+    WPARAM which;
+    int width, height;
+  } sizes[] = {{ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}};
+  for (const auto& size : sizes) {
+    HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(FL_PROGRAM_ICON), IMAGE_ICON,
+                             GetSystemMetrics(size.width), GetSystemMetrics(size.height), LR_SHARED);
+    if (icon) SendMessageW(hwnd, WM_SETICON, size.which, reinterpret_cast<LPARAM>(icon));
   }
 }
 
@@ -107,6 +122,7 @@ bool Win32Windows::OpenDialog(Window& window) {
   if (!window.hwnd) return false;
   SendMessageW(window.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   SetWindowTextW(window.hwnd, Widen(plan.title).c_str());
+  ShowProgramIcon(window.hwnd);
   PlaceDialog(window.hwnd, plan);
   // Modal over the owner: it takes no input until we close.
   if (owner) {
@@ -331,11 +347,11 @@ void Win32Windows::SetImage(int window, int control, int image) {
   if (!c) return;
   c->plan.image = image;
   if (c->plan.kind == ControlKind::ImageButton) {
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    ImageFace next = FaceOf(image, &face);
-    SendMessageW(c->hwnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(next.bitmap.get()));
-    // The button lets go of the old picture before it is deleted.
-    c->face = std::move(next);
+    ImageListHandle next = ButtonImages(image, GetSysColor(COLOR_BTNFACE));
+    BUTTON_IMAGELIST list{next.get(), {0, 0, 0, 0}, BUTTON_IMAGELIST_ALIGN_CENTER};
+    SendMessageW(c->hwnd, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&list));
+    // The button lets go of the old pictures before they are deleted.
+    c->buttonImages = std::move(next);
   } else if (c->plan.kind == ControlKind::ImageBox) {
     c->face = FaceOf(image);
     // A box without a size of its own takes the picture's.

@@ -24,6 +24,7 @@ class FakeFileSystem : public FileSystem {
   std::string programPath = "/opt/frostlight/frostlight";
   std::string userDataFolder = "/home/user/.config";
   bool failWrites = false;
+  char separator = '/';
 
   PathKind Kind(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
@@ -35,6 +36,7 @@ class FakeFileSystem : public FileSystem {
   std::string ProgramPath() override { return programPath; }
   std::string UserDataFolder() override { return userDataFolder; }
   std::string Environment(const char* name) override;
+  char Separator() override { return separator; }
 };
 
 // A clock that moves only when told; Sleep advances it.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/InstallRecord.h"
 #include "tests/settings/FakeServicesFixture.h"
 
 namespace fl::test {
@@ -42,6 +43,35 @@ TEST_F(SettingsDefaults, InstallPathIsTheFolderPartUpToEitherSeparator) {
   for (const auto& c : cases) {
     files.programPath = c.program;
     EXPECT_EQ(DerivedInstallPath(), c.folder) << c.program;
+  }
+}
+
+// A screensaver in the Windows folder finds its pictures where its setup put them;
+// a copy that carries its own data/ keeps to it.
+TEST_F(SettingsDefaults, InstallPathFallsBackToTheRecordedFolderWhenNoDataLiesBesideTheProgram) {
+  struct Record : InstallRecord {
+    std::string folder;
+    std::string InstalledFolder() override { return folder; }
+  } record;
+  const struct {
+    const char* program;
+    const char* dataFolder;
+    const char* recorded;
+    const char* expected;
+  } cases[] = {
+      {"C:\\Windows\\frostlight.scr", nullptr, "C:\\Program Files\\Frostlight", "C:\\Program Files\\Frostlight\\"},
+      {"C:\\Windows\\frostlight.scr", nullptr, "C:\\Program Files\\Frostlight\\", "C:\\Program Files\\Frostlight\\"},
+      {"C:\\Windows\\frostlight.scr", nullptr, "", "C:\\Windows\\"},
+      {"C:\\Portable\\frostlight.scr", "C:\\Portable\\data", "C:\\Program Files\\Frostlight", "C:\\Portable\\"},
+  };
+  Sys().installRecord = &record;
+  files.separator = '\\';
+  for (const auto& c : cases) {
+    files.folders.clear();
+    files.programPath = c.program;
+    if (c.dataFolder) files.MakeFolder(c.dataFolder);
+    record.folder = c.recorded;
+    EXPECT_EQ(DerivedInstallPath(), c.expected) << c.program << " " << c.recorded;
   }
 }
 

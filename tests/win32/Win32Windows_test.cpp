@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
+
 #include "platform/picture/ImageRegistry.h"
 #include "platform/win32/Win32Handles.h"
 #include "platform/win32/Win32WindowRecords.h"
@@ -111,6 +113,77 @@ TEST_F(Win32WindowsTest, DialogHasTheClientSizeTitleAndFixedFrame) {
   const auto style = GetWindowLongPtrW(dialog, GWL_STYLE);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+}
+
+// The program's icon; this test program carries the same resources.
+TEST_F(Win32WindowsTest, DialogShowsTheProgramIconAtBothSizes) {
+  HWND dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  const struct {
+    WPARAM which;
+    int side;
+  } icons[] = {{ICON_BIG, GetSystemMetrics(SM_CXICON)}, {ICON_SMALL, GetSystemMetrics(SM_CXSMICON)}};
+  for (const auto& icon : icons) {
+    auto handle = reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, icon.which, 0));
+    ASSERT_NE(handle, nullptr) << icon.which;
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(handle, &info));
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof(colour), &colour);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    EXPECT_EQ(colour.bmWidth, icon.side) << icon.which;
+    EXPECT_EQ(colour.bmHeight, icon.side) << icon.which;
+  }
+}
+
+// A picture button shows its picture in both states; disabled, grey but with
+// its shapes kept (the system's own greying made a blank square of it).
+TEST_F(Win32WindowsTest, ImageButtonShowsItsPictureEnabledAndFadedWhenDisabled) {
+  HWND dialog = OpenDialog();
+  Picture picture;  // left half red, right half white
+  picture.width = 16;
+  picture.height = 16;
+  for (int i = 0; i < 16 * 16; ++i) picture.pixels.push_back(i % 16 < 8 ? 0xFFFF0000 : 0xFFFFFFFF);
+  Images().RegisterPicture(78, picture);
+  ControlPlan plan = Plan(5, ControlKind::ImageButton, {10, 10, 24, 24});
+  plan.image = 78;
+  ASSERT_TRUE(windows.AddControl(kDialog, plan));
+  HWND button = Item(dialog, 5);
+
+  // The button drawn into a bitmap of ours; the picture is centred: x 4 to 19.
+  struct Sample {
+    int red, green, blue;
+  };
+  const auto draw = [button](int x, int y) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 24, -24, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const auto* pixel = static_cast<const std::uint8_t*>(bits) + (y * 24 + x) * 4;
+    const Sample sample{pixel[2], pixel[1], pixel[0]};
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return sample;
+  };
+
+  Sample left = draw(7, 12), right = draw(16, 12);
+  EXPECT_GT(left.red, 200);
+  EXPECT_LT(left.green, 80);
+  EXPECT_GT(right.green, 200);
+  EXPECT_GT(right.blue, 200);
+
+  windows.EnableControl(kDialog, 5, false);
+  left = draw(7, 12);
+  right = draw(16, 12);
+  EXPECT_NEAR(left.red, left.green, 16) << "grey";
+  EXPECT_GT(right.green - left.green, 50) << "the two halves still apart";
+  Images().Clear();
 }
 
 TEST_F(Win32WindowsTest, SettersSendNoEventsButUserActionsDo) {

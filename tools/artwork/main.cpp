@@ -44,7 +44,10 @@ bool WriteArtwork(const std::filesystem::path& root) {
   ok = WritePng(in(pictures, "update.png"), UpdateIcon()) && ok;
   ok = WritePng(in(pictures, "browse.png"), BrowseIcon()) && ok;
 
-  for (int size : {48, 128}) ok = WritePng(in(desktop, "frostlight-" + std::to_string(size) + ".png"), AppIcon(size)) && ok;
+  // Linux menus take 48 and 128; the Windows build packs every size into its icon.
+  for (int size : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
+    ok = WritePng(in(desktop, "frostlight-" + std::to_string(size) + ".png"), AppIcon(size)) && ok;
+  }
 
   ok = WriteJpeg(in(data / "images", "fullmoon.jpg"), FullMoon(), 88) && ok;
   ok = WriteBmp(in(data / "foreground", "happynewyear.bmp"), HappyNewYear(), 24) && ok;
