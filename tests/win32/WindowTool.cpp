@@ -4,6 +4,7 @@
 //   child PARENT               prints "HANDLE WIDTH HEIGHT TITLE" of PARENT's first child
 //   close WINDOW               posts WM_CLOSE to WINDOW
 //   resize WINDOW W H          gives WINDOW a client area of W x H
+//   move WINDOW X Y            puts WINDOW's top-left corner at (X, Y)
 //   find TITLE                 prints the handle of the top-level window with that title
 //   where TITLE CONTROL        prints the screen centre "X Y" of the control of that id in window TITLE
 //   rect TITLE                 prints "LEFT TOP RIGHT BOTTOM" of the top-level window with that title
@@ -130,6 +131,9 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"child" && argc == 3) return Child(Handle(argv[2]));
   if (command == L"close" && argc == 3) return PostMessageW(Handle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
   if (command == L"resize" && argc == 5) return Resize(Handle(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]));
+  if (command == L"move" && argc == 5) {
+    return SetWindowPos(Handle(argv[2]), nullptr, _wtoi(argv[3]), _wtoi(argv[4]), 0, 0, SWP_NOSIZE | SWP_NOZORDER) ? 0 : 1;
+  }
   if (command == L"find" && argc == 3) {
     HWND window = FindWindowW(nullptr, argv[2]);
     if (!window) return 1;
@@ -145,6 +149,6 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%d\n", running ? 1 : 0);
     return 0;
   }
-  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | resize WINDOW W H | find TITLE | where TITLE CONTROL | rect TITLE | monitors | running\n");
+  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | resize WINDOW W H | move WINDOW X Y | find TITLE | where TITLE CONTROL | rect TITLE | monitors | running\n");
   return 2;
 }
