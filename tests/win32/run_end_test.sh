@@ -1,7 +1,7 @@
 #!/bin/bash
 # The run's ends that are not the user's input, under Wine: another program
 # taking the screen, the display window closed, the session ending (also while
-# an error box shows). Each ends the run as input does: exit code 0, the
+# an error box shows), the error box closed. Each ends the run as input does: exit code 0, the
 # desktop capture deleted, the system's screensaver flag reset.
 source "$(dirname "$0")/wine.sh"
 source "$(dirname "$(realpath "$0")")/ui_lib.sh"
@@ -51,10 +51,20 @@ start_run
 "$WINE_RUN" "$WINE_PREFIX" wineboot --end-session >"$WORK/wineboot.log" 2>&1
 expect_clean_end
 
-echo "-- the session ends while an error box shows (no Direct3D), the capture made"
-WINEDLLOVERRIDES="mscoree,mshtml,d3d9=" start_scr /s
-wait_window Error || fail "no error box: $(cat "$WORK/scr.log")"
-[ -f "$DATA/desktop.bmp" ] || fail "no capture behind the box"
+# error_box: /s without Direct3D, until its error box shows over the capture.
+error_box() {
+  WINEDLLOVERRIDES="mscoree,mshtml,d3d9=" start_scr /s
+  wait_window Error || fail "no error box: $(cat "$WORK/scr.log")"
+  [ -f "$DATA/desktop.bmp" ] || fail "no capture behind the box"
+}
+
+echo "-- the session ends while an error box shows"
+error_box
 "$WINE_RUN" "$WINE_PREFIX" wineboot --end-session >"$WORK/wineboot.log" 2>&1
+expect_clean_end
+
+echo "-- the error box is closed"
+error_box
+tool close "$(tool find Error)" || fail "no box to close"
 expect_clean_end
 echo "PASS"
