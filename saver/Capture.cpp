@@ -103,11 +103,20 @@ std::vector<int> TilePositions(int tile, int limit) {
 
 bool WriteWallpaperCopy() {
   std::optional<Picture> wallpaper = LoadPictureFile(ReadWallpaperPath());
-  if (!wallpaper || wallpaper->Empty()) return false;
+  if (wallpaper && wallpaper->Empty()) wallpaper.reset();
+  // A desktop without a readable picture shows its plain colour, where the
+  // system has one: that is the wallpaper then.
+  const std::optional<std::uint32_t> colour =
+      wallpaper || !Sys().wallpaper ? std::nullopt : Sys().wallpaper->DesktopColour();
+  if (!wallpaper && !colour) return false;
   const DisplayMode mode = CaptureMode();
   std::optional<Picture> canvas = CreatePicture(mode.width, mode.height);
   if (!canvas) return true;
-  DrawWallpaper(*canvas, *wallpaper);
+  if (wallpaper) {
+    DrawWallpaper(*canvas, *wallpaper);
+  } else {
+    std::fill(canvas->pixels.begin(), canvas->pixels.end(), *colour);
+  }
   WriteBmpFile(WallpaperCopyPath(), *canvas, BmpBitsForDepth(mode.depth));
   return true;
 }

@@ -32,10 +32,11 @@ std::string ReadWallpaperPath();
 int ReadWallpaperStyle();
 
 // Writes DataFolder + "wallpaper.bmp": the wallpaper stretched over, or tiled
-// across, a black picture of the size CaptureDesktop uses. When the wallpaper cannot be loaded
-// it shows an error and ends the process.
+// across, a black picture of the size CaptureDesktop uses; the desktop's plain
+// colour where the system has one and no picture can be loaded. When neither
+// is there it shows an error and ends the process.
 void PrepareWallpaper();
-// The same file; false, with nothing written or shown, when the wallpaper cannot be loaded.
+// The same file; false, with nothing written or shown, when neither is there.
 bool WriteWallpaperCopy();
 
 // Where tiles of length `tile` start along a side of length `limit`: 0, tile,

@@ -60,4 +60,14 @@ std::optional<D3DDISPLAYMODE> FindFullScreenMode(IDirect3D9& d3d, int width, int
   return listed[static_cast<std::size_t>(chosen)];
 }
 
+std::optional<D3DDISPLAYMODE> CurrentModeIfNamed(IDirect3D9& d3d, int width, int height, int depth) {
+  D3DDISPLAYMODE current{};
+  if (FAILED(d3d.GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &current))) return std::nullopt;
+  if (static_cast<int>(current.Width) != width || static_cast<int>(current.Height) != height ||
+      FormatOfDepth(depth) != current.Format) {
+    return std::nullopt;
+  }
+  return current;
+}
+
 }  // namespace fl

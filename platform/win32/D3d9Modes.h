@@ -16,4 +16,7 @@ bool OffersUsableMode(IDirect3D9& d3d);
 // its refresh rate chosen as on Linux (ChooseMode); nothing when there is none.
 std::optional<D3DDISPLAYMODE> FindFullScreenMode(IDirect3D9& d3d, int width, int height, int depth);
 
+// The primary adapter's current mode when this size and depth name it.
+std::optional<D3DDISPLAYMODE> CurrentModeIfNamed(IDirect3D9& d3d, int width, int height, int depth);
+
 }  // namespace fl

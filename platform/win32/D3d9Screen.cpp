@@ -1,6 +1,9 @@
 #include "platform/win32/D3d9Screen.h"
 
+#include <algorithm>
+
 #include "platform/win32/D3d9Modes.h"
+#include "platform/win32/D3d9Pixels.h"
 
 namespace fl {
 namespace {
@@ -40,16 +43,29 @@ bool D3d9Screen::InitSprites() {
 bool D3d9Screen::Open(int width, int height, int depth, const std::string& title) {
   Close();
   if (!InitSprites()) return false;
+  if (!exclusiveRefused_ && OpenFullScreen(width, height, depth, title)) return true;
+  // Some systems refuse exclusive mode even at the desktop's own (remote
+  // sessions, some virtual machines): a window over the primary monitor then.
+  const std::optional<D3DDISPLAYMODE> desktop = CurrentModeIfNamed(*d3d_.Get(), width, height, depth);
+  return desktop && OpenOn(*desktop, true, title);
+}
+
+bool D3d9Screen::OpenFullScreen(int width, int height, int depth, const std::string& title) {
   const std::optional<D3DDISPLAYMODE> mode = FindFullScreenMode(*d3d_.Get(), width, height, depth);
   if (!mode) return false;
-  HWND window = window_.Create(width, height, title);
-  if (!window || !CreateDevice(window, *mode)) {
-    Close();
-    return false;
-  }
+  if (!OpenOn(*mode, false, title)) return false;
   // What counts is the mode the display shows now.
   D3DDISPLAYMODE shown{};
   if (FAILED(device_->GetDisplayMode(0, &shown)) || shown.Width != mode->Width || shown.Height != mode->Height) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
+bool D3d9Screen::OpenOn(const D3DDISPLAYMODE& mode, bool windowed, const std::string& title) {
+  HWND window = window_.Create(static_cast<int>(mode.Width), static_cast<int>(mode.Height), title);
+  if (!window || !CreateDevice(window, mode, windowed)) {
     Close();
     return false;
   }
@@ -58,16 +74,17 @@ bool D3d9Screen::Open(int width, int height, int depth, const std::string& title
   return true;
 }
 
-bool D3d9Screen::CreateDevice(HWND window, const D3DDISPLAYMODE& mode) {
+bool D3d9Screen::CreateDevice(HWND window, const D3DDISPLAYMODE& mode, bool windowed) {
   params_ = {};
   params_.BackBufferWidth = mode.Width;
   params_.BackBufferHeight = mode.Height;
   params_.BackBufferFormat = mode.Format;
   params_.BackBufferCount = 1;
-  params_.SwapEffect = D3DSWAPEFFECT_DISCARD;
+  // Copied, not flipped: the frame stays in the back buffer for a screenshot.
+  params_.SwapEffect = D3DSWAPEFFECT_COPY;
   params_.hDeviceWindow = window;
-  params_.Windowed = FALSE;
-  params_.FullScreen_RefreshRateInHz = mode.RefreshRate;
+  params_.Windowed = windowed ? TRUE : FALSE;
+  params_.FullScreen_RefreshRateInHz = windowed ? 0 : mode.RefreshRate;
   params_.PresentationInterval = vsync_ ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
   // The program's own arithmetic is in double precision; Direct3D would
   // otherwise switch the FPU to single.
@@ -184,6 +201,34 @@ void D3d9Screen::Restore() {
   SetUpStates();
 }
 
+bool D3d9Screen::ReadFrame(Picture& picture) {
+  if (!device_ || lost_) return false;
+  Microsoft::WRL::ComPtr<IDirect3DSurface9> buffer, copy;
+  D3DSURFACE_DESC description{};
+  if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &buffer)) ||
+      FAILED(buffer->GetDesc(&description)) ||
+      FAILED(device_->CreateOffscreenPlainSurface(description.Width, description.Height, description.Format,
+                                                  D3DPOOL_SYSTEMMEM, &copy, nullptr)) ||
+      FAILED(device_->GetRenderTargetData(buffer.Get(), copy.Get()))) {
+    return false;
+  }
+  D3DLOCKED_RECT locked{};
+  if (FAILED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return false;
+  const int width = std::min(picture.width, static_cast<int>(description.Width));
+  const int height = std::min(picture.height, static_cast<int>(description.Height));
+  bool known = true;
+  for (int y = 0; y < height && known; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(locked.pBits) + static_cast<std::ptrdiff_t>(y) * locked.Pitch;
+    for (int x = 0; x < width && known; ++x) {
+      const std::optional<std::uint32_t> pixel = OpaquePixel(description.Format, row, x);
+      known = pixel.has_value();
+      if (known) picture.At(x, y) = *pixel;
+    }
+  }
+  copy->UnlockRect();
+  return known;
+}
+
 void D3d9Screen::SetSmoothing(bool linear) { linear_ = linear; }
 
 void D3d9Screen::ShowPointer(bool shown) { window_.SetPointerShown(shown); }
@@ -191,9 +236,9 @@ void D3d9Screen::ShowPointer(bool shown) { window_.SetPointerShown(shown); }
 void D3d9Screen::SetScreensaverRunning(bool running) {
   if (running == screensaverRunning_) return;
   screensaverRunning_ = running;
+  // Only the flag: the monitor may still power down and the system sleep as
+  // the power plan says.
   SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, running ? TRUE : FALSE, nullptr, 0);
-  // Neither the system's own screensaver nor display power-down meanwhile.
-  SetThreadExecutionState(running ? ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED : ES_CONTINUOUS);
 }
 
 bool D3d9Screen::CoversOutput(const D3d9Sprite& sprite, int x, int y) const {

@@ -48,6 +48,13 @@ class D3d9Screen : public SpriteScreen {
   // Presentation waits for the retrace unless turned off (benchmarks); takes
   // effect at the next Open.
   void SetVsync(bool on) { vsync_ = on; }
+  // For tests: acts from the next Open as a system that refuses exclusive
+  // full screen.
+  void RefuseExclusive(bool refused) { exclusiveRefused_ = refused; }
+  bool Windowed() const { return device_ && params_.Windowed; }
+  // Copies the frame last presented into the top-left of picture; false while
+  // no frame can be read (closed, lost).
+  bool ReadFrame(Picture& picture);
   // Closes the display and lets go of Direct3D.
   void Shutdown();
 
@@ -60,7 +67,11 @@ class D3d9Screen : public SpriteScreen {
   void Finish();
 
  private:
-  bool CreateDevice(HWND window, const D3DDISPLAYMODE& mode);
+  bool OpenFullScreen(int width, int height, int depth, const std::string& title);
+  // The window and the device for a mode: the display's when full screen, the
+  // desktop's when windowed.
+  bool OpenOn(const D3DDISPLAYMODE& mode, bool windowed, const std::string& title);
+  bool CreateDevice(HWND window, const D3DDISPLAYMODE& mode, bool windowed);
   void SetUpStates();
   bool InScene();
   void ApplyPendingClear();
@@ -73,6 +84,7 @@ class D3d9Screen : public SpriteScreen {
 
   DisplayWindow& window_;
   bool vsync_;
+  bool exclusiveRefused_ = false;
   HMODULE library_ = nullptr;
   Microsoft::WRL::ComPtr<IDirect3D9> d3d_;
   Microsoft::WRL::ComPtr<IDirect3DDevice9> device_;

@@ -1,7 +1,8 @@
 #include "platform/win32/DisplayWindow.h"
 
 #include "platform/win32/RawInput.h"
-#include "platform/win32/Win32Interruptions.h"
+#include "platform/win32/RunWindowClass.h"
+#include "platform/win32/RunWindowMessages.h"
 #include "platform/win32/Win32Text.h"
 
 namespace fl {
@@ -20,14 +21,8 @@ HWND DisplayWindow::Create(int width, int height, const std::string& title) {
   Destroy();
   HINSTANCE instance = GetModuleHandleW(nullptr);
   if (!classRegistered_) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = &DisplayWindow::Procedure;
-    windowClass.hInstance = instance;
-    // No class pointer: WM_SETCURSOR chooses it, so that hiding holds.
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    windowClass.lpszClassName = kClassName;
-    classRegistered_ = RegisterClassExW(&windowClass) != 0;
+    classRegistered_ = RegisterRunWindowClass(kClassName, &DisplayWindow::Procedure,
+                                              static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     if (!classRegistered_) return nullptr;
   }
   window_ = CreateWindowExW(WS_EX_TOPMOST, kClassName, Widen(title).c_str(), WS_POPUP | WS_VISIBLE, 0, 0, width,
@@ -40,10 +35,13 @@ HWND DisplayWindow::Create(int width, int height, const std::string& title) {
 }
 
 void DisplayWindow::Destroy() {
+  covers_.Close();
   if (!window_) return;
   if (input_) input_->Detach();
-  DestroyWindow(window_);
+  // Let go first: losing the activation as it goes is no end of the run.
+  HWND window = window_;
   window_ = nullptr;
+  DestroyWindow(window);
   // What the window still had queued goes with it.
   Pump();
 }
@@ -62,6 +60,8 @@ void DisplayWindow::Pump() {
 }
 
 void DisplayWindow::Settle() {
+  // The other monitors as they are after the mode switch.
+  if (window_) covers_.Open();
   Pump();
   if (input_) input_->ForgetMotion();
 }
@@ -95,21 +95,15 @@ LRESULT DisplayWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       break;
-    case WM_SYSCOMMAND:
-      // Neither another screensaver nor monitor power-down while this one runs.
-      if ((wParam & 0xFFF0) == SC_SCREENSAVE || (wParam & 0xFFF0) == SC_MONITORPOWER) return 0;
-      break;
-    case WM_CLOSE:
-      // Alt+F4 and the like: the run ends through its own input rules, and
-      // closing the display is its job.
-      return 0;
     case WM_ERASEBKGND:
       return 1;  // Direct3D covers every pixel
+    case WM_DISPLAYCHANGE:
+      if (covers_.IsOpen()) covers_.Open();
+      break;
     default:
       break;
   }
-  if (LRESULT result = 0; HandleSessionEnd(message, wParam, result)) return result;
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return AnswerInRun(window_, message, wParam, lParam);
 }
 
 }  // namespace fl

@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "platform/win32/OtherMonitorCovers.h"
+
 namespace fl {
 
 class RawInput;
 
-// The full-screen window Direct3D draws into, and the thread's message pump.
-// Its raw input goes to the input device; the system's own blanking and the
-// pointer are kept off while it is up; the session's end is an end request.
+// The full-screen window Direct3D draws into, the covers of the other monitors,
+// and the thread's message pump. Its raw input goes to the input device; the
+// pointer is kept off while it is up; what ends the run is in
+// RunWindowMessages.
 class DisplayWindow {
  public:
   DisplayWindow() = default;
@@ -28,10 +31,12 @@ class DisplayWindow {
 
   // Dispatches every pending message of the thread.
   void Pump();
-  // After the display is up: the mode switch may have put the pointer at the
-  // centre of the screen, which some systems (Wine) report as motion of the
-  // device; that is no motion of the user's and is dropped.
+  // After the display is up: covers the other monitors. The mode switch may
+  // have put the pointer at the centre of the screen, which some systems
+  // (Wine) report as motion of the device; that is no motion of the user's
+  // and is dropped.
   void Settle();
+  const OtherMonitorCovers& Covers() const { return covers_; }
   void SetPointerShown(bool shown);
 
  private:
@@ -40,6 +45,7 @@ class DisplayWindow {
 
   RawInput* input_ = nullptr;
   HWND window_ = nullptr;
+  OtherMonitorCovers covers_;
   bool classRegistered_ = false;
   bool pointerShown_ = true;
 };

@@ -1,8 +1,15 @@
 #include "platform/win32/Win32Clock.h"
 
-#include <windows.h>
+#include <timeapi.h>
 
 namespace fl {
+namespace {
+
+constexpr UINT kFineMs = 1;
+
+}  // namespace
+
+Win32Clock::Win32Clock() : resolution_{&timeBeginPeriod, &timeEndPeriod} {}
 
 std::uint64_t Win32Clock::Milliseconds() {
   LARGE_INTEGER frequency{}, now{};
@@ -14,7 +21,16 @@ std::uint64_t Win32Clock::Milliseconds() {
   return ticks / perSecond * 1000 + ticks % perSecond * 1000 / perSecond;
 }
 
-void Win32Clock::Sleep(int milliseconds) { ::Sleep(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0); }
+void Win32Clock::Sleep(int milliseconds) {
+  if (!fine_) fine_ = resolution_.begin(kFineMs) == TIMERR_NOERROR;
+  ::Sleep(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0);
+}
+
+void Win32Clock::EndFineTimer() {
+  // Only a resolution that was granted is given back: the calls must pair.
+  if (fine_) resolution_.end(kFineMs);
+  fine_ = false;
+}
 
 WallClock Win32Clock::LocalNow() {
   SYSTEMTIME now{};

@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+#include "platform/Platform.h"
+#include "platform/win32/RunWindowClass.h"
+
 namespace fl {
 namespace {
 
@@ -14,6 +17,8 @@ constexpr DWORD kCloseGraceMs = 4000;
 std::atomic<bool> catching{false};
 std::atomic<bool> requested{false};
 std::atomic<int> exitCode{0};
+HWND sessionWindow = nullptr;
+void (*sessionEndAction)() = nullptr;
 
 void Request(int code) {
   bool expected = false;
@@ -43,19 +48,55 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
   }
 }
 
+// Every top-level window hears of the session's end, hidden ones too; this one
+// is there whichever of ours (the display, a message box) shows at the time.
+LRESULT CALLBACK SessionProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ENDSESSION && wParam != FALSE) {
+    // The system may end the process as soon as this returns, so the run
+    // cannot come round to its own end: what it would undo is undone here.
+    if (sessionEndAction) sessionEndAction();
+    if (void (*shutdown)() = Sys().shutdown) {
+      Sys().shutdown = nullptr;
+      shutdown();
+    }
+    ExitProcess(0);
+  }
+  if (message == WM_CLOSE) {
+    RequestRunEnd();
+    return 0;
+  }
+  if (LRESULT result = 0; HandleSessionEnd(message, wParam, result)) return result;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND MakeSessionWindow() {
+  constexpr wchar_t kClassName[] = L"FrostlightSession";
+  RegisterRunWindowClass(kClassName, &SessionProcedure, nullptr);
+  // Top-level, not message-only: those hear no broadcasts.
+  return CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
 }  // namespace
 
 void Win32Interruptions::CatchEndRequests() {
   if (catching.exchange(true)) return;
   SetConsoleCtrlHandler(&OnConsoleEvent, TRUE);
+  sessionWindow = MakeSessionWindow();
 }
+
+HWND Win32Interruptions::SessionWindow() { return sessionWindow; }
 
 std::optional<int> Win32Interruptions::EndRequest() {
   if (!requested) return std::nullopt;
   return exitCode.load();
 }
 
-void Win32Interruptions::OnDisplayLost(void (*)()) {}
+void Win32Interruptions::OnDisplayLost(void (*action)()) { sessionEndAction = action; }
+
+void RequestRunEnd() {
+  if (catching) Request(0);
+}
 
 bool HandleSessionEnd(UINT message, WPARAM wParam, LRESULT& result) {
   switch (message) {

@@ -8,7 +8,6 @@
 #include "platform/win32/D3d9Screen.h"
 #include "platform/win32/DisplayWindow.h"
 #include "platform/win32/GdiFontService.h"
-#include "platform/win32/GdiScreenGrabber.h"
 #include "platform/win32/RawInput.h"
 #include "platform/win32/RegistryInstallRecord.h"
 #include "platform/win32/RegistryWallpaper.h"
@@ -18,6 +17,7 @@
 #include "platform/win32/Win32InstanceGuard.h"
 #include "platform/win32/Win32Interruptions.h"
 #include "platform/win32/Win32MessageBoxes.h"
+#include "platform/win32/Win32ScreenGrabber.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32Text.h"
 #include "platform/win32/Win32Windows.h"
@@ -37,7 +37,7 @@ struct Win32Services {
   DisplayWindow displayWindow;
   RawInput input{displayWindow};
   D3d9Screen screen{displayWindow};
-  GdiScreenGrabber grabber;
+  Win32ScreenGrabber grabber{screen};
   RegistryWallpaper wallpaper;
   GdiFontService fonts;
   WinsockNetwork network;
@@ -52,6 +52,7 @@ Win32Services* services = nullptr;
 void Shutdown() {
   if (!services) return;
   services->screen.Shutdown();
+  services->clock.EndFineTimer();
   services->windows.Release();
   ReleaseComOnThisThread();
   services->guard.Release();

@@ -28,6 +28,18 @@ GdiFont DialogFont() {
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg"));
 }
 
+// The work area of the monitor the window's owner is on; the primary
+// monitor's for a window without owner.
+RECT OwnersWorkArea(HWND hwnd) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  HWND owner = GetWindow(hwnd, GW_OWNER);
+  HMONITOR monitor = owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY)
+                           : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  if (GetMonitorInfoW(monitor, &info)) return info.rcWork;
+  return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 // The window's outer size for the client size, and where it goes.
 void PlaceDialog(HWND hwnd, const WindowPlan& plan) {
   RECT frame{0, 0, plan.clientWidth, plan.clientHeight};
@@ -39,8 +51,7 @@ void PlaceDialog(HWND hwnd, const WindowPlan& plan) {
     int x = plan.x;
     int y = plan.y;
     if (plan.centred) {
-      RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-      SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+      const RECT work = OwnersWorkArea(hwnd);
       x = work.left + (work.right - work.left - width) / 2;
       y = work.top + (work.bottom - work.top - height) / 2;
     }

@@ -158,6 +158,33 @@ TEST_F(CaptureTest, AnUnreadableWallpaperEndsTheProcessBeforeTheRun) {
   }
 }
 
+TEST_F(CaptureTest, WithoutAReadablePictureTheDesktopsColourIsTheWallpaper) {
+  constexpr std::uint32_t Teal = 0xFF336699;
+  SetExitFunction(ThrowProcessEnded);
+  WriteRealFile("notes.txt", "not a picture");
+  const std::string textFile = wallpaper.path;
+  for (const std::string& path : {std::string(), std::string("/nonexistent/w.png"), textFile}) {
+    StartOver();
+    Settings.videow = 4;
+    Settings.videoh = 3;
+    Settings.videod = 32;
+    wallpaper.path = path;
+    wallpaper.colour = Teal;
+
+    ASSERT_NO_THROW(PrepareWallpaper()) << path;
+
+    EXPECT_TRUE(BoxTexts().empty()) << path;
+    const Picture copy = WrittenWallpaper();
+    EXPECT_EQ(copy.pixels, std::vector<std::uint32_t>(4 * 3, Teal)) << path;
+  }
+  // A picture that can be read is still the wallpaper.
+  StartOver();
+  SetWallpaper(1, 1, {Red}, "2");
+  wallpaper.colour = Teal;
+  PrepareWallpaper();
+  EXPECT_EQ(WrittenWallpaper().pixels.at(0), Red);
+}
+
 // A stored 0 x 0 (config.ini written without a display) captures the desktop's mode.
 TEST_F(CaptureTest, BackgroundFilesLiveForTheRunOnly) {
   // The desktop capture reaches the background from memory, the wallpaper copy

@@ -1,11 +1,14 @@
 #include "platform/win32/RegistryWallpaper.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "platform/win32/Win32Text.h"
 
 namespace fl {
 namespace {
@@ -95,6 +98,60 @@ TEST(RegistryWallpaper, PathIsTheDesktopsWallpaperFile) {
     ADD_FAILURE() << "the wallpaper could not be set";
   }
   DeleteFileW(file.c_str());
+}
+
+// The desktop's wallpaper file, put back when the test is over.
+class ChosenWallpaper {
+ public:
+  ChosenWallpaper() { SystemParametersInfoW(SPI_GETDESKWALLPAPER, MAX_PATH, saved_, 0); }
+  ~ChosenWallpaper() { SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, saved_, 0); }
+  ChosenWallpaper(const ChosenWallpaper&) = delete;
+  ChosenWallpaper& operator=(const ChosenWallpaper&) = delete;
+  bool Choose(const std::wstring& file) {
+    return SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, const_cast<wchar_t*>(file.c_str()), 0) != FALSE;
+  }
+
+ private:
+  wchar_t saved_[MAX_PATH + 1] = {};
+};
+
+bool WriteFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+TEST(RegistryWallpaper, AFileThatWentAwayIsTheSystemsCopyUnlessNoPictureIsChosen) {
+  ChosenWallpaper chosen;
+  wchar_t appData[MAX_PATH] = {}, temporary[MAX_PATH] = {};
+  ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData), S_OK);
+  ASSERT_NE(GetTempPathW(MAX_PATH, temporary), 0u);
+  const std::wstring themes = std::wstring(appData) + L"\\Microsoft\\Windows\\Themes";
+  const std::wstring copy = themes + L"\\TranscodedWallpaper";
+  ASSERT_EQ(GetFileAttributesW(copy.c_str()), INVALID_FILE_ATTRIBUTES) << "the test prefix holds a copy already";
+  SHCreateDirectoryExW(nullptr, themes.c_str(), nullptr);
+  const std::wstring gone = std::wstring(temporary) + L"fl-moved-wallpaper.bmp";
+  ASSERT_TRUE(WriteFile(gone));
+  ASSERT_TRUE(chosen.Choose(gone));
+  DeleteFileW(gone.c_str());
+  RegistryWallpaper wallpaper;
+
+  EXPECT_NE(wallpaper.Path().find("fl-moved-wallpaper.bmp"), std::string::npos) << "without a copy: the file chosen";
+  ASSERT_TRUE(WriteFile(copy));
+  EXPECT_EQ(wallpaper.Path(), Narrow(copy));
+  ASSERT_TRUE(chosen.Choose(L""));
+  EXPECT_EQ(wallpaper.Path(), "") << "no picture chosen: the colour, not an old copy";
+  DeleteFileW(copy.c_str());
+}
+
+TEST(RegistryWallpaper, DesktopColourIsTheSystemColourOpaque) {
+  const int element = COLOR_DESKTOP;
+  const COLORREF saved = GetSysColor(element);
+  const COLORREF teal = RGB(0x20, 0x80, 0x90);
+  ASSERT_TRUE(SetSysColors(1, &element, &teal));
+  EXPECT_EQ(RegistryWallpaper().DesktopColour(), 0xFF208090u);
+  SetSysColors(1, &element, &saved);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -25,6 +26,29 @@ TEST(Win32Interruptions, TheSessionsEndBecomesARequestOnlyOnceCaught) {
   ASSERT_TRUE(HandleSessionEnd(WM_QUERYENDSESSION, 0, result));
   EXPECT_EQ(result, TRUE);
   EXPECT_EQ(interruptions.EndRequest(), 0);
+}
+
+// The system may end the process as soon as WM_ENDSESSION returns, so the run's
+// clean-up cannot wait for the frame loop: it is done there, whatever loop (a
+// message box's) dispatched it.
+TEST(Win32Interruptions, TheSessionsEndReachesTheHiddenWindowWhichUndoesTheRunAndEnds) {
+  EXPECT_EXIT(
+      {
+        Win32Interruptions caught;
+        caught.OnDisplayLost([] {
+          std::fputs("captures removed\n", stderr);
+          std::fflush(stderr);
+        });
+        caught.CatchEndRequests();
+        HWND session = Win32Interruptions::SessionWindow();
+        if (!session || (GetWindowLongPtrW(session, GWL_STYLE) & WS_CHILD)) std::exit(2);
+        SendMessageW(session, WM_CLOSE, 0, 0);
+        if (caught.EndRequest() != 0) std::exit(3);
+        if (SendMessageW(session, WM_QUERYENDSESSION, 0, 0) != TRUE) std::exit(4);
+        SendMessageW(session, WM_ENDSESSION, TRUE, 0);
+        std::exit(5);
+      },
+      testing::ExitedWithCode(0), "captures removed");
 }
 
 // In a process of its own, with a console of its own: Ctrl+C reaches every

@@ -6,14 +6,20 @@
 //   vanish HOST                has a host window destroy itself (no WM_CLOSE to its children, as
 //                              a control panel does); the host's program lives on for 5 s
 //   resize WINDOW W H          gives WINDOW a client area of W x H
+//   move WINDOW X Y            puts WINDOW's top-left corner at (X, Y)
 //   find TITLE                 prints the handle of the top-level window with that title
 //   where TITLE CONTROL        prints the screen centre "X Y" of the control of that id in window TITLE
+//   rect TITLE                 prints "LEFT TOP RIGHT BOTTOM" of the top-level window with that title
+//   monitors                   prints "LEFT TOP RIGHT BOTTOM" of each monitor, the primary first
+//   running                    prints 1 while the system's screensaver-running flag is set, else 0
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "platform/win32/Win32WindowRecords.h"
 
@@ -102,6 +108,34 @@ int Where(const wchar_t* title, int control) {
   return 0;
 }
 
+int Rect(const wchar_t* title) {
+  HWND window = FindWindowW(nullptr, title);
+  RECT r{};
+  if (!window || !GetWindowRect(window, &r)) return 1;
+  std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+  return 0;
+}
+
+int Monitors() {
+  std::vector<MONITORINFO> monitors;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM found) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof(info);
+        if (GetMonitorInfoW(monitor, &info)) reinterpret_cast<std::vector<MONITORINFO>*>(found)->push_back(info);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&monitors));
+  std::stable_partition(monitors.begin(), monitors.end(),
+                        [](const MONITORINFO& info) { return (info.dwFlags & MONITORINFOF_PRIMARY) != 0; });
+  for (const MONITORINFO& info : monitors) {
+    const RECT& r = info.rcMonitor;
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -111,6 +145,9 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"close" && argc == 3) return PostMessageW(Handle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
   if (command == L"vanish" && argc == 3) return PostMessageW(Handle(argv[2]), kVanish, 0, 0) ? 0 : 1;
   if (command == L"resize" && argc == 5) return Resize(Handle(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]));
+  if (command == L"move" && argc == 5) {
+    return SetWindowPos(Handle(argv[2]), nullptr, _wtoi(argv[3]), _wtoi(argv[4]), 0, 0, SWP_NOSIZE | SWP_NOZORDER) ? 0 : 1;
+  }
   if (command == L"find" && argc == 3) {
     HWND window = FindWindowW(nullptr, argv[2]);
     if (!window) return 1;
@@ -118,6 +155,14 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"where" && argc == 4) return Where(argv[2], _wtoi(argv[3]));
-  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | vanish HOST | resize WINDOW W H | find TITLE | where TITLE CONTROL\n");
+  if (command == L"rect" && argc == 3) return Rect(argv[2]);
+  if (command == L"monitors") return Monitors();
+  if (command == L"running") {
+    BOOL running = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENSAVERRUNNING, 0, &running, 0);
+    std::printf("%d\n", running ? 1 : 0);
+    return 0;
+  }
+  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | vanish HOST | resize WINDOW W H | move WINDOW X Y | find TITLE | where TITLE CONTROL | rect TITLE | monitors | running\n");
   return 2;
 }

@@ -8,6 +8,19 @@ tool() {
   "$WINE_RUN" "$WINE_PREFIX" "${WINDOW_TOOL:?window tool}" "$@" 2>/dev/null | tr -d '\r'
 }
 
+# start_host: the window tool's window of another program, as the preview's
+# and the settings window's host; its handle in HOST.
+start_host() {
+  rm -f "$WORK/host"
+  "$WINE_RUN" "$WINE_PREFIX" "$WINDOW_TOOL" host "$(windows_path "$WORK/host")" >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    [ -s "$WORK/host" ] && break
+    sleep 0.1
+  done
+  HOST=$(tr -d '\r\n' <"$WORK/host")
+  [ -n "$HOST" ] || fail "no host window"
+}
+
 # wait_window TITLE: waits until a visible window has exactly this title.
 wait_window() {
   for _ in $(seq 200); do

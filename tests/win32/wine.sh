@@ -22,6 +22,11 @@ trap wine_cleanup EXIT
 # that uses it (one left by an earlier test would still know an old display).
 start_wine() {
   start_xvfb "$@"
+  restart_wine
+}
+
+# restart_wine: a fresh wine server on $DISPLAY as it is now.
+restart_wine() {
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
   rm -rf "$DATA"

@@ -159,6 +159,52 @@ TEST_F(D3d9ScreenTest, CopiesShareOneTextureAndKeepTheirOwnAngleAndSize) {
   EXPECT_FALSE(screen->SpriteExists(5));
 }
 
+// F12 comes after the flip: the frame must still be there to read.
+TEST_F(D3d9ScreenTest, TheFramePresentedIsReadBackAfterTheFlip) {
+  ASSERT_TRUE(screen->MakeSprite(1, Solid(4, 4, 0xFFFF0000)));
+  screen->Clear(0x00FF0000);
+  screen->DrawSprite(1, 10, 10);
+  screen->Flip();
+  Picture shot = Solid(desktop.width + 2, 1 + desktop.height, 0x12345678);
+  ASSERT_TRUE(screen->ReadFrame(shot));
+  EXPECT_EQ(shot.At(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(shot.At(11, 11), 0xFFFF0000u);
+  EXPECT_EQ(shot.At(desktop.width - 1, desktop.height - 1), 0xFF0000FFu);
+  EXPECT_EQ(shot.At(desktop.width, 0), 0x12345678u) << "beyond the screen is left as it was";
+  screen->Close();
+  EXPECT_FALSE(screen->ReadFrame(shot));
+}
+
+// Remote sessions and some virtual machines refuse exclusive mode.
+TEST_F(D3d9ScreenTest, ARefusedFullScreenIsABorderlessTopMostWindowAtTheDesktopsModeOnly) {
+  screen->RefuseExclusive(true);
+  EXPECT_FALSE(screen->Open(desktop.width, desktop.height, 16, "test")) << "not the desktop's depth";
+  EXPECT_FALSE(screen->Open(desktop.width / 2, desktop.height / 2, desktop.depth, "test"));
+  const bool opened = screen->Open(desktop.width, desktop.height, desktop.depth, "test");
+  screen->RefuseExclusive(false);
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(screen->Windowed());
+  HWND shown = window->Handle();
+  RECT area{};
+  GetWindowRect(shown, &area);
+  EXPECT_EQ(area.left, 0);
+  EXPECT_EQ(area.top, 0);
+  EXPECT_EQ(area.right, desktop.width);
+  EXPECT_EQ(area.bottom, desktop.height);
+  EXPECT_EQ(GetWindowLongPtrW(shown, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_BORDER), 0);
+  EXPECT_NE(GetWindowLongPtrW(shown, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+
+  ASSERT_TRUE(screen->MakeSprite(1, Solid(4, 4, 0xFF00FF00)));
+  screen->Clear(0);
+  screen->DrawSprite(1, 0, 0);
+  screen->Flip();
+  Picture shot = Solid(8, 8, 0);
+  ASSERT_TRUE(screen->ReadFrame(shot));
+  EXPECT_EQ(shot.At(3, 3), 0xFF00FF00u);
+  EXPECT_EQ(shot.At(4, 4), 0xFF000000u);
+  screen->Close();
+}
+
 TEST_F(D3d9ScreenTest, FramesAllocateNothing) {
   ASSERT_TRUE(screen->MakeSprite(1, Solid(desktop.width, desktop.height, 0xFF203040)));
   ASSERT_TRUE(screen->MakeSprite(5, Solid(16, 16, 0x80FFFFFF)));
