@@ -43,6 +43,7 @@ void RunMode(const CommandLine& line) {
     case Mode::Framework:
       ApplyOverrides(line.framework.overrides);
       FrameworkMode(line.framework.target);
+      break;
     case Mode::Preview:
       RunPreview(line.targetWindow);
       break;
