@@ -76,10 +76,11 @@ $UNINSTALL_KEY|QuietUninstallString|"$WINDOWS_FOLDER\\uninstall.exe" /S
 $RECORD_KEY|InstallDir|$WINDOWS_FOLDER
 $DESKTOP_KEY|SCRNSAVE.EXE|C:\\windows\\frostlight.scr
 EOF2
-# Kilobytes of what was installed, give or take the file system's rounding.
+# Kilobytes of what was installed, give or take the file system's rounding
+# (the setup rounds the program folder and the screensaver down apart).
 size=$(( $(value "$UNINSTALL_KEY" EstimatedSize) ))
 on_disk=$(( ($(find "$FOLDER" "$SAVER" -type f -printf '%s+') 0) / 1024 ))
-((size >= on_disk && size <= on_disk + 64)) || fail "EstimatedSize $size KB for $on_disk KB"
+((size + 1 >= on_disk && size <= on_disk + 64)) || fail "EstimatedSize $size KB for $on_disk KB"
 
 # --- the screensaver in the Windows folder finds the pictures under Program Files
 win 'C:\windows\frostlight.scr' /i || fail "/i exit code $?"
