@@ -92,6 +92,11 @@ echo "-- --background 1: the desktop under the snow, from the framework's image 
 allow_desktop True
 start_hack -window-id "$WIN" --background 1 --flakes 50
 wait_for_colour desktop $DESKTOP "$@"
+# The first frames over the desktop may come before the flakes have fallen into view.
+for _ in $(seq 30); do
+  [ "$($PROBE "$(shot desktop)" count-light "$@")" -gt 20 ] && break
+  sleep 0.1
+done
 [ "$($PROBE "$WORK/desktop.bmp" count-light "$@")" -gt 20 ] || fail "no snow over the desktop"
 stop_hack
 
