@@ -20,7 +20,11 @@ struct ImageFace {
 // picture (what a button face needs); without, they keep their alpha.
 ImageFace FaceOf(int image, const COLORREF* under = nullptr);
 
-// Draws the face unscaled at (0, 0) of the DC.
-void DrawFace(HDC dc, const ImageFace& face);
+// Draws the face at (0, 0) of the DC, stretched smoothly to width x height.
+void DrawFace(HDC dc, const ImageFace& face, int width, int height);
+
+// An opaque face stretched smoothly to width x height; the face itself when
+// it has that size already.
+ImageFace StretchedFace(ImageFace face, int width, int height);
 
 }  // namespace fl

@@ -6,6 +6,10 @@
 //   resize WINDOW W H          gives WINDOW a client area of W x H
 //   find TITLE                 prints the handle of the top-level window with that title
 //   where TITLE CONTROL        prints the screen centre "X Y" of the control of that id in window TITLE
+//   client TITLE               prints the client size "WIDTH HEIGHT" of window TITLE
+//   focused TITLE              prints the id of the control of window TITLE that has the keyboard focus
+//   fits TITLE                 prints each shown control of window TITLE that its parent cuts off; 1 if any
+// It is dpi aware, as the program is: it sees pixels, not the system's scaled sizes.
 #include <windows.h>
 
 #include <cstdio>
@@ -89,9 +93,54 @@ int Where(const wchar_t* title, int control) {
   return 0;
 }
 
+int Client(const wchar_t* title) {
+  HWND window = FindWindowW(nullptr, title);
+  RECT area{};
+  if (!window || !GetClientRect(window, &area)) return 1;
+  std::printf("%ld %ld\n", area.right, area.bottom);
+  return 0;
+}
+
+int Focused(const wchar_t* title) {
+  HWND window = FindWindowW(nullptr, title);
+  if (!window) return 1;
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus) return 1;
+  std::printf("%d\n", GetDlgCtrlID(info.hwndFocus) - fl::win32::ItemId(0));
+  return 0;
+}
+
+int Fits(const wchar_t* title) {
+  HWND window = FindWindowW(nullptr, title);
+  if (!window) return 1;
+  int cut = 0;
+  EnumChildWindows(
+      window,
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        if (!IsWindowVisible(hwnd)) return TRUE;
+        HWND parent = GetParent(hwnd);
+        RECT own{}, area{};
+        GetWindowRect(hwnd, &own);
+        GetClientRect(parent, &area);
+        MapWindowPoints(parent, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
+        if (own.left < area.left || own.top < area.top || own.right > area.right || own.bottom > area.bottom) {
+          wchar_t cls[64] = {};
+          GetClassNameW(hwnd, cls, 64);
+          std::printf("%ls %d: %ld,%ld-%ld,%ld outside %ld,%ld-%ld,%ld\n", cls, GetDlgCtrlID(hwnd) - fl::win32::ItemId(0),
+                      own.left, own.top, own.right, own.bottom, area.left, area.top, area.right, area.bottom);
+          ++*reinterpret_cast<int*>(data);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&cut));
+  return cut == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  SetProcessDPIAware();
   const std::wstring command = argc > 1 ? argv[1] : L"";
   if (command == L"host" && argc == 3) return Host(argv[2]);
   if (command == L"child" && argc == 3) return Child(Handle(argv[2]));
@@ -104,6 +153,10 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"where" && argc == 4) return Where(argv[2], _wtoi(argv[3]));
-  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | resize WINDOW W H | find TITLE | where TITLE CONTROL\n");
+  if (command == L"client" && argc == 3) return Client(argv[2]);
+  if (command == L"focused" && argc == 3) return Focused(argv[2]);
+  if (command == L"fits" && argc == 3) return Fits(argv[2]);
+  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | resize WINDOW W H | find TITLE | "
+                       "where TITLE CONTROL | client TITLE | focused TITLE | fits TITLE\n");
   return 2;
 }

@@ -40,3 +40,15 @@ shoot() {
   sleep 0.5
   import -window root "$SCREENSHOTS/$1.png"
 }
+
+# wait_focus TITLE CONTROL: waits until that control of the window has the
+# keyboard focus.
+wait_focus() {
+  local focused
+  for _ in $(seq 50); do
+    focused=$(tool focused "$1")
+    [ "$focused" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the focus is on control ${focused:-none} of \"$1\", not on $2"
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# At 144 dpi (150 %) under Wine: the settings and uninstall windows grow by
+# half, with nothing cut off; the saver's desktop copy covers the whole screen
+# in its real pixels, not the top-left two thirds that the system's scaling
+# would leave. The prefix's dpi is put back afterwards.
+source "$(dirname "$0")/wine.sh"
+source "$(dirname "$0")/ui_lib.sh"
+start_wine 1024x768x24
+
+DESKTOP_KEY='HKCU\Control Panel\Desktop'
+"$WINE_RUN" "$WINE_PREFIX" reg query "$DESKTOP_KEY" /v LogPixels >"$WORK/dpi.before" 2>&1 || true
+BEFORE=$(tr -d '\r' <"$WORK/dpi.before" | awk '$1 == "LogPixels" { print $3 }')
+
+# set_dpi DPI: LogPixels as given ("" deletes it), for Wine sessions started
+# after it; the server is restarted, which saves the registry.
+set_dpi() {
+  if [ -n "$1" ]; then
+    "$WINE_RUN" "$WINE_PREFIX" reg add "$DESKTOP_KEY" /v LogPixels /t REG_DWORD /d "$1" /f >"$WORK/reg.log" 2>&1
+  else
+    "$WINE_RUN" "$WINE_PREFIX" reg delete "$DESKTOP_KEY" /v LogPixels /f >"$WORK/reg.log" 2>&1
+  fi
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+}
+trap 'set_dpi "$BEFORE"; wine_cleanup' EXIT
+set_dpi 144
+
+echo "-- the settings window: 1.5 times its size, every control whole"
+start_scr /c
+wait_window "$SETTINGS_TITLE" || fail "no settings window: $(cat "$WORK/scr.log")"
+[ "$(tool client "$SETTINGS_TITLE")" = "795 495" ] || fail "client size $(tool client "$SETTINGS_TITLE") at 144 dpi"
+for page in general background foreground snowflakes wind about; do
+  tool fits "$SETTINGS_TITLE" >"$WORK/cut.txt" || fail "cut off on $page: $(cat "$WORK/cut.txt")"
+  shoot "settings-144-$page"
+  xdotool key ctrl+Tab
+done
+xdotool key Escape
+expect_end
+
+echo "-- the uninstall window"
+start_scr /u
+wait_window Uninstall || fail "no uninstall window: $(cat "$WORK/scr.log")"
+[ "$(tool client Uninstall)" = "450 150" ] || fail "uninstall client size $(tool client Uninstall) at 144 dpi"
+tool fits Uninstall >"$WORK/cut.txt" || fail "uninstall window cut off: $(cat "$WORK/cut.txt")"
+shoot uninstall-144
+tool close "$(tool find Uninstall)"
+expect_end
+
+echo "-- the desktop copy is whole"
+xsetroot -solid '#2090d0'
+write_config "background = 1" "flakes = 10" "flakesize = 5" "exiton = 0" "videow = 1024" "videoh = 768" "videod = 32"
+start_scr /s
+for _ in $(seq 300); do
+  xdotool search --onlyvisible --name "^$SAVER_TITLE\$" >/dev/null 2>&1 && break
+  kill -0 "$APP_PID" 2>/dev/null || fail "saver ended early: $(cat "$WORK/scr.log")"
+  sleep 0.1
+done
+shot=$(screenshot)
+# The bottom-right third, which a scaled copy would leave black.
+seen=$($PROBE "$shot" count-colour 32 144 208 700 520 320 240 12)
+((seen > 320 * 240 * 9 / 10)) || fail "the desktop copy misses its bottom-right part: $seen pixels of the desktop"
+xdotool mousemove_relative -- 60 0
+wait_for_exit "$APP_PID" 30
+[ "$EXIT_CODE" = 0 ] || fail "saver exit: $EXIT_CODE"
+APP_PID=
+echo PASS
