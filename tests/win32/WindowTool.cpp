@@ -8,6 +8,7 @@
 //   where TITLE CONTROL        prints the screen centre "X Y" of the control of that id in window TITLE
 //   client TITLE               prints the client size "WIDTH HEIGHT" of window TITLE
 //   focused TITLE              prints the id of the control of window TITLE that has the keyboard focus
+//   awareness TITLE            prints the dpi awareness of window TITLE: 0 unaware, 1 system, 2 per monitor
 //   fits TITLE                 prints each shown control of window TITLE that its parent cuts off; 1 if any
 // It is dpi aware, as the program is: it sees pixels, not the system's scaled sizes.
 #include <windows.h>
@@ -111,6 +112,19 @@ int Focused(const wchar_t* title) {
   return 0;
 }
 
+int Awareness(const wchar_t* title) {
+  using ContextOf = void*(WINAPI*)(HWND);
+  using AwarenessOf = int(WINAPI*)(void*);
+  HMODULE user = GetModuleHandleW(L"user32.dll");
+  auto contextOf = reinterpret_cast<ContextOf>(reinterpret_cast<void*>(GetProcAddress(user, "GetWindowDpiAwarenessContext")));
+  auto awarenessOf = reinterpret_cast<AwarenessOf>(
+      reinterpret_cast<void*>(GetProcAddress(user, "GetAwarenessFromDpiAwarenessContext")));
+  HWND window = FindWindowW(nullptr, title);
+  if (!window || !contextOf || !awarenessOf) return 1;
+  std::printf("%d\n", awarenessOf(contextOf(window)));
+  return 0;
+}
+
 int Fits(const wchar_t* title) {
   HWND window = FindWindowW(nullptr, title);
   if (!window) return 1;
@@ -156,7 +170,8 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"client" && argc == 3) return Client(argv[2]);
   if (command == L"focused" && argc == 3) return Focused(argv[2]);
   if (command == L"fits" && argc == 3) return Fits(argv[2]);
+  if (command == L"awareness" && argc == 3) return Awareness(argv[2]);
   std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | resize WINDOW W H | find TITLE | "
-                       "where TITLE CONTROL | client TITLE | focused TITLE | fits TITLE\n");
+                       "where TITLE CONTROL | client TITLE | focused TITLE | awareness TITLE | fits TITLE\n");
   return 2;
 }
