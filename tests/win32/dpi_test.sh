@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # At 144 dpi (150 %) under Wine: the settings and uninstall windows grow by
-# half, with nothing cut off; the saver's desktop copy covers the whole screen
+# half, with nothing cut off, and so does the preview's picture; the saver's desktop copy covers the whole screen
 # in its real pixels, not the top-left two thirds that the system's scaling
 # would leave, and its line of text (Arial 20 pt) is drawn at 144 dpi (Wine
 # scales neither for unaware programs, so those two guard the sizes only;
@@ -62,6 +62,19 @@ print(sum(1 for y in range(90, 200)
           if sum(1 for p in bmp.box(90, y, 400, 1) if min(p) >= 250) >= 12))
 PY
 }
+
+echo "-- the preview's picture"
+start_host
+start_scr /p "$HOST"
+for _ in $(seq 100); do
+  preview=$(tool child "$HOST" || true)
+  picture=$(tool child "${preview%% *}" || true)
+  [ -n "$picture" ] && break
+  sleep 0.1
+done
+[ "${picture#* }" = "228 168 " ] || fail "preview picture ${picture:-missing}, not 228 x 168"
+tool close "${preview%% *}"
+expect_end
 
 echo "-- the desktop copy is whole; the text is sized for the dpi"
 xsetroot -solid '#2090d0'

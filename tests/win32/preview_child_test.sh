@@ -7,17 +7,6 @@ source "$(dirname "$0")/wine.sh"
 source "$(dirname "$0")/ui_lib.sh"
 start_wine
 
-start_host() {
-  rm -f "$WORK/host"
-  "$WINE_RUN" "$WINE_PREFIX" "$WINDOW_TOOL" host "$(windows_path "$WORK/host")" >/dev/null 2>&1 &
-  for _ in $(seq 100); do
-    [ -s "$WORK/host" ] && break
-    sleep 0.1
-  done
-  HOST=$(tr -d '\r\n' <"$WORK/host")
-  [ -n "$HOST" ] || fail "no host window"
-}
-
 # wait_child W H: the host's child is our preview window at that size.
 wait_child() {
   local child
