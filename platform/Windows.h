@@ -81,7 +81,9 @@ struct ControlPlan {
   int minimum = 0;
   int maximum = 100;
   bool ticks = false;  // track bars: a tick mark at every value
-  // Option buttons: starts a new radio group.
+  // Option buttons: starts a new radio group. Windows dialogs keep the option
+  // buttons of one page in one group for the keyboard, and selecting one
+  // there clears the others of the page.
   bool groupStart = false;
 };
 

@@ -4,23 +4,18 @@
 #include <new>
 
 #include "platform/picture/PictureLimits.h"
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Text.h"
 
 namespace fl {
 namespace {
 
-constexpr int kDefaultDpi = 96;
-
 HDC AsDc(void* dc) { return static_cast<HDC>(dc); }
 HFONT AsFont(void* font) { return static_cast<HFONT>(font); }
 
-int ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return kDefaultDpi;
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dpi >= 30 && dpi <= 1000 ? dpi : kDefaultDpi;
-}
+// The run shows on the primary monitor: its dpi, not the system's, which is
+// the primary's at sign-in only.
+int ScreenDpi() { return win32::MonitorDpi(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY)); }
 
 // Selects a font into a DC for the life of the object.
 class SelectedObject {

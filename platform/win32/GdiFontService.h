@@ -11,7 +11,8 @@
 namespace fl {
 
 // Fonts through GDI. The character height (em size) in pixels is points x the
-// screen's vertical dpi / 72, the dpi read once, on the first font made; text
+// primary monitor's vertical dpi / 72, the dpi read once, on the first font
+// made (the program is dpi aware, so this is the true one); text
 // is drawn anti-aliased (grey levels, never coloured sub-pixels, which would
 // fringe on a sprite).
 class GdiFontService : public FontService {

@@ -50,6 +50,8 @@ bool GdiScreenGrabber::Grab(Picture& picture) {
     return false;
   ScreenDc screen;
   if (screen.get() == nullptr) return false;
+  // Real pixels, since the program is dpi aware (its manifest): an unaware
+  // one is told a scaled size here and would copy part of the screen only.
   RECT desktop{};
   if (!GetClientRect(screen.window(), &desktop)) return false;
   const int width = std::min<int>(picture.width, desktop.right - desktop.left);

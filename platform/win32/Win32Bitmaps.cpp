@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/picture/ImageRegistry.h"
+#include "platform/win32/Win32Dpi.h"
 
 namespace fl {
 namespace {
@@ -62,9 +63,59 @@ ImageFace FaceOf(int image, const COLORREF* under, bool faded) {
   return face;
 }
 
-ImageListHandle ButtonImages(int image, COLORREF under) {
-  const ImageFace normal = FaceOf(image, &under);
-  const ImageFace faded = FaceOf(image, &under, true);
+void DrawFace(HDC dc, const ImageFace& face, int width, int height) {
+  if (!face.bitmap || width <= 0 || height <= 0) return;
+  HDC source = CreateCompatibleDC(dc);
+  if (!source) return;
+  HGDIOBJ old = SelectObject(source, face.bitmap.get());
+  if (face.blend) {
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(dc, 0, 0, width, height, source, 0, 0, face.width, face.height, blend);
+  } else if (width == face.width && height == face.height) {
+    BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
+  } else {
+    const int mode = SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, 0, 0, width, height, source, 0, 0, face.width, face.height, SRCCOPY);
+    SetStretchBltMode(dc, mode);
+  }
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
+ImageFace StretchedFace(ImageFace face, int width, int height) {
+  if (!face.bitmap || width <= 0 || height <= 0 || (width == face.width && height == face.height)) return face;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  GdiBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  HDC target = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
+  if (!target) return face;
+  HGDIOBJ old = SelectObject(target, bitmap.get());
+  DrawFace(target, face, width, height);
+  GdiFlush();
+  SelectObject(target, old);
+  DeleteDC(target);
+  ImageFace stretched;
+  stretched.bitmap = std::move(bitmap);
+  stretched.width = width;
+  stretched.height = height;
+  return stretched;
+}
+
+ImageListHandle ButtonImages(int image, COLORREF under, int dpi) {
+  const auto atDpi = [dpi](ImageFace face) {
+    const int width = win32::Scaled(face.width, dpi);
+    const int height = win32::Scaled(face.height, dpi);
+    return StretchedFace(std::move(face), width, height);
+  };
+  const ImageFace normal = atDpi(FaceOf(image, &under));
+  const ImageFace faded = atDpi(FaceOf(image, &under, true));
   if (!normal.bitmap || !faded.bitmap) return {};
   ImageListHandle list(ImageList_Create(normal.width, normal.height, ILC_COLOR32, 6, 0));
   if (!list) return {};
@@ -74,21 +125,6 @@ ImageListHandle ButtonImages(int image, COLORREF under) {
     if (ImageList_Add(list.get(), face.bitmap.get(), nullptr) < 0) return {};
   }
   return list;
-}
-
-void DrawFace(HDC dc, const ImageFace& face) {
-  if (!face.bitmap) return;
-  HDC source = CreateCompatibleDC(dc);
-  if (!source) return;
-  HGDIOBJ old = SelectObject(source, face.bitmap.get());
-  if (face.blend) {
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, 0, 0, face.width, face.height, source, 0, 0, face.width, face.height, blend);
-  } else {
-    BitBlt(dc, 0, 0, face.width, face.height, source, 0, 0, SRCCOPY);
-  }
-  SelectObject(source, old);
-  DeleteDC(source);
 }
 
 }  // namespace fl

@@ -32,13 +32,17 @@ struct ImageListDeleter {
 };
 using ImageListHandle = std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, ImageListDeleter>;
 
-// A push button's pictures on the colour `under`, one per push-button state,
+// A push button's pictures on the colour `under` at the dpi, one per state,
 // the disabled one faded: the system's own greying of a
 // picture button turns an opaque picture into a blank square. Empty when the
 // id holds no picture.
-ImageListHandle ButtonImages(int image, COLORREF under);
+ImageListHandle ButtonImages(int image, COLORREF under, int dpi);
 
-// Draws the face unscaled at (0, 0) of the DC.
-void DrawFace(HDC dc, const ImageFace& face);
+// Draws the face at (0, 0) of the DC, stretched smoothly to width x height.
+void DrawFace(HDC dc, const ImageFace& face, int width, int height);
+
+// An opaque face stretched smoothly to width x height; the face itself when
+// it has that size already.
+ImageFace StretchedFace(ImageFace face, int width, int height);
 
 }  // namespace fl

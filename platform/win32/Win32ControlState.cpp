@@ -29,6 +29,23 @@ std::wstring ComboEntry(HWND combo, int index) {
 
 int ComboCount(HWND combo) { return static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0)); }
 
+LONG_PTR StyleOf(HWND hwnd) { return GetWindowLongPtrW(hwnd, GWL_STYLE); }
+
+// Unchecking takes an option button's tab stop. A group with none checked
+// keeps one on its first button, so that Tab still reaches the group.
+void KeepGroupReachable(HWND option) {
+  HWND first = option;
+  for (HWND before; !(StyleOf(first) & WS_GROUP) && (before = GetWindow(first, GW_HWNDPREV));) first = before;
+  for (HWND member = first; member; member = GetWindow(member, GW_HWNDNEXT)) {
+    if (member != first && (StyleOf(member) & WS_GROUP)) break;
+    if ((StyleOf(member) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+        SendMessageW(member, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+      return;
+    }
+  }
+  SetWindowLongPtrW(first, GWL_STYLE, StyleOf(first) | WS_TABSTOP);
+}
+
 }  // namespace
 
 int StateOf(const Control& control) {
@@ -57,8 +74,11 @@ void SetStateOf(Control& control, int state) {
   const ControlPlan& plan = control.plan;
   switch (plan.kind) {
     case ControlKind::CheckBox:
+      SendMessageW(hwnd, BM_SETCHECK, state != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+      break;
     case ControlKind::OptionButton:
       SendMessageW(hwnd, BM_SETCHECK, state != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+      if (state == 0) KeepGroupReachable(hwnd);
       break;
     case ControlKind::ComboBox:
       SendMessageW(hwnd, CB_SETCURSEL, state >= 0 && state < ComboCount(hwnd) ? state : -1, 0);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Text.h"
 #include "platform/win32/Win32WindowRecords.h"
 
@@ -19,22 +20,74 @@ HMENU ItemHandle(int control) {
   return reinterpret_cast<HMENU>(static_cast<INT_PTR>(item < 0 ? 0xFFFF : item));
 }
 
+// The last option button on `parent`, in tab order.
+HWND LastOption(const Window& window, HWND parent) {
+  HWND last = nullptr;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const auto found = window.byHandle.find(child);
+    if (found == window.byHandle.end()) continue;
+    const auto control = window.controls.find(found->second);
+    if (control != window.controls.end() && control->second->plan.kind == ControlKind::OptionButton) last = child;
+  }
+  return last;
+}
+
+// The closed box's height follows from its selection field: make it `height`.
+// Some systems answer a field height other than the one set, so the second
+// pass corrects by what the first one gave.
+void FitComboHeight(HWND combo, int height) {
+  int field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  for (int pass = 0; pass < 2 && field > 0; ++pass) {
+    RECT box{};
+    GetWindowRect(combo, &box);
+    const int missing = height - (box.bottom - box.top);
+    if (missing == 0 || field + missing <= 0) break;
+    field += missing;
+    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+  }
+}
+
+// The arrows stand at the field's right end and take their width from it;
+// the toolkit gives them a width of its own, which is made the dpi's.
+void PlaceArrows(const Control& spin, int dpi) {
+  const RECT r = ScaledRect(spin.plan.rect, dpi);
+  SetWindowPos(spin.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(spin.arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(spin.hwnd), 0);
+  HWND parent = GetParent(spin.hwnd);
+  RECT field{}, arrows{};
+  GetWindowRect(spin.hwnd, &field);
+  GetWindowRect(spin.arrows, &arrows);
+  MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&field), 2);
+  MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&arrows), 2);
+  const int more = std::min<int>(Scaled(kArrowsWidth, dpi), (r.right - r.left) / 2) - (arrows.right - arrows.left);
+  if (more == 0) return;
+  SetWindowPos(spin.hwnd, nullptr, 0, 0, field.right - field.left - more, field.bottom - field.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(spin.arrows, nullptr, arrows.left - more, arrows.top, arrows.right - arrows.left + more,
+               arrows.bottom - arrows.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 class Maker {
  public:
-  Maker(Window& window, Control& control, HWND parent, HFONT font)
-      : window_(window), control_(control), plan_(control.plan), parent_(parent), font_(font) {}
+  Maker(Window& window, Control& control, HWND parent)
+      : window_(window), control_(control), plan_(control.plan), parent_(parent), font_(window.font.get()) {}
 
+  // `height` in pixels replaces the plan's.
   HWND Make(const wchar_t* cls, DWORD style, DWORD exStyle = 0, const std::wstring& text = {}, int height = -1,
             bool item = true) {
-    const Rect& r = plan_.rect;
-    // Each control is a group of its own, except option buttons that join
-    // the group before them.
-    const bool joins = plan_.kind == ControlKind::OptionButton && !plan_.groupStart;
-    HWND hwnd = CreateWindowExW(exStyle, cls, text.c_str(), WS_CHILD | WS_VISIBLE | (joins ? 0 : WS_GROUP) | style,
-                                r.x, r.y, std::max(r.width, 0), height < 0 ? std::max(r.height, 0) : height,
-                                parent_, item ? ItemHandle(plan_.id) : reinterpret_cast<HMENU>(0xFFFF),
+    const RECT r = ScaledRect(plan_.rect, window_.dpi);
+    // Windows dialogs keep the option buttons of a page in one group, side
+    // by side in tab order: the arrows move between them and Tab reaches the
+    // checked one. Apart, an unchecked one could not be reached at all
+    // (unchecking takes its tab stop). Every other control is a group.
+    HWND joined = plan_.kind == ControlKind::OptionButton ? LastOption(window_, parent_) : nullptr;
+    HWND hwnd = CreateWindowExW(exStyle, cls, text.c_str(), WS_CHILD | WS_VISIBLE | (joined ? 0 : WS_GROUP) | style,
+                                r.left, r.top, std::max<int>(r.right - r.left, 0),
+                                height < 0 ? std::max<int>(r.bottom - r.top, 0) : height, parent_,
+                                item ? ItemHandle(plan_.id) : reinterpret_cast<HMENU>(0xFFFF),
                                 GetModuleHandleW(nullptr), nullptr);
     if (!hwnd) return nullptr;
+    if (joined) SetWindowPos(hwnd, joined, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     window_.byHandle[hwnd] = plan_.id;
     return hwnd;
@@ -48,21 +101,13 @@ class Maker {
   }
 
   bool ComboBox() {
-    if (!Keep(Make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, {}, plan_.rect.height + kListHeight))) {
+    const RECT r = ScaledRect(plan_.rect, window_.dpi);
+    const int height = r.bottom - r.top;
+    if (!Keep(Make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, {},
+                   height + Scaled(kListHeight, window_.dpi)))) {
       return false;
     }
-    // The closed box's height follows from its selection field: make it the
-    // plan's height. Some systems answer a field height other than the one
-    // set, so the second pass corrects by what the first one gave.
-    int field = static_cast<int>(SendMessageW(control_.hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    for (int pass = 0; pass < 2 && field > 0; ++pass) {
-      RECT box{};
-      GetWindowRect(control_.hwnd, &box);
-      const int missing = plan_.rect.height - (box.bottom - box.top);
-      if (missing == 0 || field + missing <= 0) break;
-      field += missing;
-      SendMessageW(control_.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-    }
+    FitComboHeight(control_.hwnd, height);
     return true;
   }
 
@@ -73,17 +118,15 @@ class Maker {
                    std::to_wstring(control_.value)))) {
       return false;
     }
-    // The arrows take their width from the field's right end. Their own
-    // position stays in the middle of a range of three, so that both arrows
-    // always report a step; the value lives in the record.
-    const Rect r = plan_.rect;
+    // The arrows' own position stays in the middle of a range of three, so
+    // that both arrows always report a step; the value lives in the record.
     HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS |
-                                  UDS_NOTHOUSANDS, r.x, r.y, std::min(kArrowsWidth, r.width / 2), r.height, parent_,
-                                  reinterpret_cast<HMENU>(0xFFFF), GetModuleHandleW(nullptr), nullptr);
+                                  UDS_NOTHOUSANDS, 0, 0, 0, 0, parent_, reinterpret_cast<HMENU>(0xFFFF),
+                                  GetModuleHandleW(nullptr), nullptr);
     if (!arrows) return false;
     window_.byHandle[arrows] = plan_.id;
     control_.arrows = arrows;
-    SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control_.hwnd), 0);
+    PlaceArrows(control_, window_.dpi);
     SendMessageW(arrows, UDM_SETRANGE32, static_cast<WPARAM>(-1), 1);
     SendMessageW(arrows, UDM_SETPOS32, 0, 0);
     UDACCEL oneByOne{0, 1};
@@ -180,8 +223,8 @@ class Maker {
 
 }  // namespace
 
-bool MakeControl(Window& window, Control& control, HWND parent, Control* panel, HFONT font) {
-  Maker maker(window, control, parent, font);
+bool MakeControl(Window& window, Control& control, HWND parent, Control* panel) {
+  Maker maker(window, control, parent);
   switch (control.plan.kind) {
     case ControlKind::TabPanel: return maker.TabPanel();
     case ControlKind::TabPage: return maker.TabPage(panel);
@@ -200,6 +243,33 @@ bool MakeControl(Window& window, Control& control, HWND parent, Control* panel, 
     case ControlKind::DefaultButton: return maker.PushButton(true);
   }
   return false;
+}
+
+void RescaleControl(Window& window, Control& control) {
+  const auto font = reinterpret_cast<WPARAM>(window.font.get());
+  SendMessageW(control.hwnd, WM_SETFONT, font, TRUE);
+  switch (control.plan.kind) {
+    case ControlKind::TabPage:
+      return;  // placed by its panel
+    case ControlKind::SpinBox:
+      PlaceArrows(control, window.dpi);
+      return;
+    case ControlKind::ImageBox:
+      if (control.plan.rect.width <= 0 || control.plan.rect.height <= 0) {
+        // Sized by its picture.
+        const RECT r = ScaledRect(control.plan.rect, window.dpi);
+        SetWindowPos(control.hwnd, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  const RECT r = ScaledRect(control.plan.rect, window.dpi);
+  const bool combo = control.plan.kind == ControlKind::ComboBox;
+  SetWindowPos(control.hwnd, nullptr, r.left, r.top, r.right - r.left,
+               r.bottom - r.top + (combo ? Scaled(kListHeight, window.dpi) : 0), SWP_NOZORDER | SWP_NOACTIVATE);
+  if (combo) FitComboHeight(control.hwnd, r.bottom - r.top);
 }
 
 }  // namespace fl::win32

@@ -81,15 +81,19 @@ void Win32Windows::SelectPage(Window& window, Control& panel, int index, bool fo
 }
 
 bool Win32Windows::TurnPage(const MSG& message) {
-  if (message.message != WM_KEYDOWN || (message.wParam != VK_PRIOR && message.wParam != VK_NEXT)) return false;
-  if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) return false;
+  if (message.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0) return false;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  int step = 0;
+  if (message.wParam == VK_TAB) step = shift ? -1 : 1;
+  if (message.wParam == VK_NEXT && !shift) step = 1;
+  if (message.wParam == VK_PRIOR && !shift) step = -1;
+  if (step == 0) return false;
   HWND root = GetAncestor(message.hwnd, GA_ROOT);
   for (auto& [id, window] : windows_) {
     if (window->hwnd != root) continue;
     for (auto& [controlId, control] : window->controls) {
       const int count = static_cast<int>(control->pages.size());
       if (control->plan.kind != ControlKind::TabPanel || count == 0) continue;
-      const int step = message.wParam == VK_NEXT ? 1 : -1;
       const int current = win32::StateOf(*control);
       SelectPage(*window, *control, ((current < 0 ? 0 : current) + step + count) % count, true);
       return true;
@@ -221,6 +225,10 @@ bool Win32Windows::OnMessage(Window& window, HWND hwnd, UINT message, WPARAM wPa
       if (!self) return false;
       // The program decides whether the window goes.
       Push(EventKind::Close, window.plan.id);
+      return true;
+    case WM_DPICHANGED:
+      if (!self) return false;
+      OnDpiChanged(window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return true;
     case WM_SETCURSOR:
       if (!busy_) return false;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32WindowRecords.h"
 #include "platform/win32/Win32Windows.h"
 
@@ -28,7 +29,9 @@ LRESULT CALLBACK ImageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
       FillRect(dc, &paint.rcPaint, brush);
       if (auto* face = reinterpret_cast<const ImageFace*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
-        DrawFace(dc, *face);
+        // Pictures are planned at 96 dpi, as the box is.
+        const int dpi = WindowDpi(hwnd);
+        DrawFace(dc, *face, Scaled(face->width, dpi), Scaled(face->height, dpi));
       }
       EndPaint(hwnd, &paint);
       return 0;

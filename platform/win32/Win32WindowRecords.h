@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Windows.h"
+#include "platform/win32/GdiHandles.h"
 #include "platform/win32/Win32Bitmaps.h"
 
 namespace fl {
@@ -44,6 +45,10 @@ struct Window {
   WindowPlan plan;
   HWND hwnd = nullptr;
   HWND tooltips = nullptr;
+  // The dpi of the window's monitor; plans are scaled to it, and the font is
+  // the dialog font at it.
+  int dpi = 96;
+  GdiFont font;
   bool ownerDisabled = false;
   bool closing = false;  // being destroyed by us
   // A child's parent belongs to another program; its end is signalled here
@@ -66,8 +71,11 @@ bool RegisterClasses();
 HWND MakeDialogBox(Window& window, HWND parent, bool page);
 
 // Makes the native parts of the control on `parent` (the window, a page's
-// dialog, or for a page the tab control of `panel`); false when the kind
-// cannot sit there.
-bool MakeControl(Window& window, Control& control, HWND parent, Control* panel, HFONT font);
+// dialog, or for a page the tab control of `panel`), at the window's dpi;
+// false when the kind cannot sit there.
+bool MakeControl(Window& window, Control& control, HWND parent, Control* panel);
+// Places the control again and gives it the window's font, after the
+// window's dpi changed. Pages and pictures are the caller's.
+void RescaleControl(Window& window, Control& control);
 
 }  // namespace fl::win32

@@ -7,6 +7,7 @@
 
 #include "platform/win32/ResourceIds.h"
 #include "platform/win32/Win32ControlState.h"
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Handles.h"
 #include "platform/win32/Win32Text.h"
 #include "platform/win32/Win32WindowRecords.h"
@@ -17,16 +18,6 @@ using win32::Control;
 using win32::Window;
 
 namespace {
-
-GdiFont DialogFont() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof(metrics);
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
-    if (HFONT font = CreateFontIndirectW(&metrics.lfMessageFont)) return GdiFont(font);
-  }
-  return GdiFont(CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg"));
-}
 
 // The work area of the monitor the window's owner is on; the primary
 // monitor's for a window without owner.
@@ -40,28 +31,21 @@ RECT OwnersWorkArea(HWND hwnd) {
   return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-// The window's outer size for the client size, and where it goes.
-void PlaceDialog(HWND hwnd, const WindowPlan& plan) {
-  RECT frame{0, 0, plan.clientWidth, plan.clientHeight};
+// Gives the window a frame around this client size. A frame that is not what
+// AdjustWindowRectEx said (a menu bar that wraps, a system's own theme, a
+// frame drawn at another dpi) gets the difference on the second pass.
+void FitClient(HWND hwnd, int clientWidth, int clientHeight) {
+  RECT frame{0, 0, clientWidth, clientHeight};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
   int width = frame.right - frame.left;
   int height = frame.bottom - frame.top;
   for (int pass = 0; pass < 2; ++pass) {
-    int x = plan.x;
-    int y = plan.y;
-    if (plan.centred) {
-      const RECT work = OwnersWorkArea(hwnd);
-      x = work.left + (work.right - work.left - width) / 2;
-      y = work.top + (work.bottom - work.top - height) / 2;
-    }
-    SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    // A frame that is not what AdjustWindowRectEx said (a menu bar that
-    // wraps, a system's own theme) gets the difference on the second pass.
+    SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     GetClientRect(hwnd, &client);
-    const int dw = plan.clientWidth - client.right;
-    const int dh = plan.clientHeight - client.bottom;
+    const int dw = clientWidth - client.right;
+    const int dh = clientHeight - client.bottom;
     if (dw == 0 && dh == 0) break;
     width += dw;
     height += dh;
@@ -82,6 +66,23 @@ void ShowProgramIcon(HWND hwnd) {
   }
 }
 
+// The window's size at its dpi, and where it goes.
+void PlaceDialog(HWND hwnd, const WindowPlan& plan, int dpi) {
+  FitClient(hwnd, win32::Scaled(plan.clientWidth, dpi), win32::Scaled(plan.clientHeight, dpi));
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  int x = plan.x;
+  int y = plan.y;
+  if (plan.centred) {
+    const RECT work = OwnersWorkArea(hwnd);
+    x = work.left + (work.right - work.left - width) / 2;
+    y = work.top + (work.bottom - work.top - height) / 2;
+  }
+  SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 HWND FirstTabStop(HWND parent);
@@ -96,7 +97,6 @@ bool Win32Windows::Start() {
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES;
   if (!InitCommonControlsEx(&controls) || !win32::RegisterClasses()) return false;
-  font_ = DialogFont();
   started_ = true;
   return true;
 }
@@ -131,10 +131,15 @@ bool Win32Windows::OpenDialog(Window& window) {
   HWND owner = plan.owner != 0 && ::IsWindow(ToHwnd(plan.owner)) ? ToHwnd(plan.owner) : nullptr;
   window.hwnd = win32::MakeDialogBox(window, owner, false);
   if (!window.hwnd) return false;
-  SendMessageW(window.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   SetWindowTextW(window.hwnd, Widen(plan.title).c_str());
   ShowProgramIcon(window.hwnd);
-  PlaceDialog(window.hwnd, plan);
+  UseDpi(window, win32::WindowDpi(window.hwnd));
+  PlaceDialog(window.hwnd, plan, window.dpi);
+  // Placed on a monitor of another dpi: sized for that one.
+  if (const int dpi = win32::WindowDpi(window.hwnd); dpi != window.dpi) {
+    UseDpi(window, dpi);
+    PlaceDialog(window.hwnd, plan, window.dpi);
+  }
   // Modal over the owner: it takes no input until we close.
   if (owner) {
     EnableWindow(owner, FALSE);
@@ -152,10 +157,13 @@ bool Win32Windows::OpenChild(Window& window) {
   GetClientRect(parent, &area);
   const bool follows = plan.clientWidth <= 0 || plan.clientHeight <= 0;
   window.hwnd = CreateWindowExW(0, win32::kChildClass, Widen(plan.title).c_str(),
-                                WS_CHILD | (plan.shown ? WS_VISIBLE : 0), plan.x, plan.y,
-                                follows ? area.right : plan.clientWidth, follows ? area.bottom : plan.clientHeight,
-                                parent, nullptr, GetModuleHandleW(nullptr), &window);
+                                WS_CHILD | (plan.shown ? WS_VISIBLE : 0), 0, 0, follows ? area.right : 0,
+                                follows ? area.bottom : 0, parent, nullptr, GetModuleHandleW(nullptr), &window);
   if (!window.hwnd) return false;
+  UseDpi(window, win32::WindowDpi(window.hwnd));
+  const RECT place = win32::ScaledRect({plan.x, plan.y, plan.clientWidth, plan.clientHeight}, window.dpi);
+  SetWindowPos(window.hwnd, nullptr, place.left, place.top, follows ? area.right : place.right - place.left,
+               follows ? area.bottom : place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
   DWORD process = 0;
   GetWindowThreadProcessId(parent, &process);
   if (process != 0 && process != GetCurrentProcessId()) {
@@ -172,11 +180,51 @@ void Win32Windows::FocusWindow(int window) {
   Window* w = FindWindow(window);
   if (!w) return;
   SetForegroundWindow(w->hwnd);
-  HWND first = FirstTabStop(w->hwnd);
+  // With tab pages, the first control of the page shown: a control outside
+  // the panel would take Enter from the default button.
+  HWND area = w->hwnd;
+  for (const auto& [id, control] : w->controls) {
+    if (control->plan.kind != ControlKind::TabPanel) continue;
+    const int page = win32::StateOf(*control);
+    if (page < 0 || page >= static_cast<int>(control->pages.size())) continue;
+    if (auto it = w->controls.find(control->pages[static_cast<std::size_t>(page)]); it != w->controls.end()) {
+      area = it->second->hwnd;
+      break;
+    }
+  }
+  HWND first = FirstTabStop(area);
+  if (!first && area != w->hwnd) first = FirstTabStop(w->hwnd);
   if (w->plan.kind == WindowKind::Dialog && first) {
     SendMessageW(w->hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
   } else {
     SetFocus(first ? first : w->hwnd);
+  }
+}
+
+void Win32Windows::UseDpi(Window& window, int dpi) {
+  // The old font stays until every control has the new one.
+  GdiFont old = std::move(window.font);
+  window.dpi = dpi;
+  window.font = win32::MessageFont(dpi);
+  SendMessageW(window.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(window.font.get()), FALSE);
+  if (window.controls.empty()) return;
+  for (auto& [id, control] : window.controls) win32::RescaleControl(window, *control);
+  for (auto& [id, control] : window.controls) {
+    if (control->plan.kind == ControlKind::TabPanel) PlacePages(*control);
+    if (control->plan.kind == ControlKind::ImageButton || control->plan.kind == ControlKind::ImageBox) {
+      SetImage(window.plan.id, id, control->plan.image);
+    }
+  }
+  InvalidateRect(window.hwnd, nullptr, TRUE);
+}
+
+void Win32Windows::OnDpiChanged(Window& window, int dpi, const RECT& suggested) {
+  UseDpi(window, dpi);
+  SetWindowPos(window.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The system's suggestion keeps the proportions; the plan wants the size.
+  if (window.plan.kind == WindowKind::Dialog) {
+    FitClient(window.hwnd, win32::Scaled(window.plan.clientWidth, dpi), win32::Scaled(window.plan.clientHeight, dpi));
   }
 }
 
@@ -238,7 +286,7 @@ bool Win32Windows::AddControl(int window, const ControlPlan& plan) {
   auto control = std::make_unique<Control>();
   control->plan = plan;
   ++quiet_;
-  const bool made = win32::MakeControl(*w, *control, parent, panel, font_.get());
+  const bool made = win32::MakeControl(*w, *control, parent, panel);
   --quiet_;
   if (!made) {
     if (control->arrows) ::DestroyWindow(control->arrows);
@@ -357,8 +405,9 @@ void Win32Windows::SetImage(int window, int control, int image) {
   Control* c = Find(window, control);
   if (!c) return;
   c->plan.image = image;
+  Window& w = *FindWindow(window);
   if (c->plan.kind == ControlKind::ImageButton) {
-    ImageListHandle next = ButtonImages(image, GetSysColor(COLOR_BTNFACE));
+    ImageListHandle next = ButtonImages(image, GetSysColor(COLOR_BTNFACE), w.dpi);
     BUTTON_IMAGELIST list{next.get(), {0, 0, 0, 0}, BUTTON_IMAGELIST_ALIGN_CENTER};
     SendMessageW(c->hwnd, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&list));
     // The button lets go of the old pictures before they are deleted.
@@ -367,7 +416,7 @@ void Win32Windows::SetImage(int window, int control, int image) {
     c->face = FaceOf(image);
     // A box without a size of its own takes the picture's.
     if (c->plan.rect.width <= 0 || c->plan.rect.height <= 0) {
-      SetWindowPos(c->hwnd, nullptr, 0, 0, c->face.width, c->face.height,
+      SetWindowPos(c->hwnd, nullptr, 0, 0, win32::Scaled(c->face.width, w.dpi), win32::Scaled(c->face.height, w.dpi),
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     InvalidateRect(c->hwnd, nullptr, TRUE);

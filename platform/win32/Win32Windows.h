@@ -19,6 +19,8 @@ struct Window;
 // other programs' windows, on one message loop. A dialog is a modeless dialog
 // box, so that the system's dialog manager gives it Tab order, Enter for the
 // default button and Escape; tab pages are child dialogs of the tab control.
+// Plans are laid out at 96 dpi; each window is scaled to the dpi of its
+// monitor, and again when that changes.
 class Win32Windows : public Windows {
  public:
   Win32Windows();
@@ -69,6 +71,9 @@ class Win32Windows : public Windows {
   bool OpenChild(win32::Window& window);
   void DestroyWindow(int window);
   void DestroyControl(win32::Window& window, int control);
+  // Scales the window's controls, pictures and font to the dpi.
+  void UseDpi(win32::Window& window, int dpi);
+  void OnDpiChanged(win32::Window& window, int dpi, const RECT& suggested);
   void Push(EventKind kind, int window, int control = -1);
   // A control's notification, by the handle it came from.
   void OnControl(win32::Window& window, HWND from, UINT code);
@@ -77,7 +82,8 @@ class Win32Windows : public Windows {
   // Puts every page of the panel over the panel's display area.
   void PlacePages(win32::Control& panel);
   void SelectPage(win32::Window& window, win32::Control& panel, int index, bool focus);
-  // Ctrl+PageUp/PageDown anywhere in a dialog turns its first tab panel's pages.
+  // Ctrl+Tab, Ctrl+PageDown and their reverses (Ctrl+Shift+Tab, Ctrl+PageUp)
+  // anywhere in a dialog turn its first tab panel's pages.
   bool TurnPage(const MSG& message);
   // Children live in other programs' windows, which tell us nothing: their
   // size and their end are looked at whenever the loop wakes.
@@ -87,7 +93,6 @@ class Win32Windows : public Windows {
 
   std::map<int, std::unique_ptr<win32::Window>> windows_;
   std::deque<WindowEvent> events_;
-  GdiFont font_;
   bool started_ = false;
   bool busy_ = false;
   bool quit_ = false;

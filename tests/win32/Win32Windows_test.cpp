@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/picture/ImageRegistry.h"
 #include "platform/win32/Win32Handles.h"
@@ -318,18 +319,115 @@ TEST_F(Win32WindowsTest, PagesShowOneAtATimeWithControlsInPageCoordinates) {
   EXPECT_FALSE(Shown(GetParent(first)));
   EXPECT_TRUE(Shown(GetParent(second)));
 
-  // Ctrl+PageDown turns the pages from wherever the focus is, around the end.
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  keys[VK_CONTROL] = 0x80;
-  SetKeyboardState(keys);
-  PostMessageW(second, WM_KEYDOWN, VK_NEXT, 0);
-  ClickLater(Item(dialog, 104));
-  EXPECT_EQ(windows.WaitEvent().control, 104);
-  keys[VK_CONTROL] = 0;
-  SetKeyboardState(keys);
-  EXPECT_EQ(windows.State(kDialog, 1), 0);
+  // Ctrl+Tab and Ctrl+PageDown turn the pages from wherever the focus is,
+  // around the ends; with Shift, or PageUp, backwards.
+  struct Turn {
+    WPARAM key;
+    bool shift;
+    int page;
+  };
+  const Turn turns[] = {{VK_NEXT, false, 0}, {VK_TAB, false, 1}, {VK_TAB, false, 0},
+                        {VK_TAB, true, 1},   {VK_PRIOR, false, 0}};
+  for (const Turn& turn : turns) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    keys[VK_SHIFT] = turn.shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    PostMessageW(second, WM_KEYDOWN, turn.key, 0);
+    ClickLater(Item(dialog, 104));
+    EXPECT_EQ(windows.WaitEvent().control, 104);
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(windows.State(kDialog, 1), turn.page) << turn.key << (turn.shift ? " with Shift" : "");
+  }
   EXPECT_TRUE(Shown(GetParent(first)));
+}
+
+TEST_F(Win32WindowsTest, FirstFocusIsOnThePageAndOptionButtonsAreOneGroup) {
+  HWND dialog = OpenDialog();
+  windows.AddControl(kDialog, Plan(99, ControlKind::ImageButton, {140, 290, 24, 24}));
+  windows.AddControl(kDialog, Plan(103, ControlKind::DefaultButton, {350, 290, 80, 25}, "OK"));
+  windows.AddControl(kDialog, Plan(1, ControlKind::TabPanel, {140, 10, 380, 270}));
+  windows.AddControl(kDialog, OnPage(Plan(200, ControlKind::TabPage, {}, "Snowflakes"), 1));
+  ControlPlan original = OnPage(Plan(45, ControlKind::OptionButton, {20, 30, 160, 20}, "Original"), 200);
+  original.groupStart = true;
+  windows.AddControl(kDialog, original);
+  windows.AddControl(kDialog, OnPage(Plan(46, ControlKind::TrackBar, {40, 60, 240, 20}), 200));
+  ControlPlan custom = OnPage(Plan(48, ControlKind::OptionButton, {20, 90, 160, 20}, "Custom"), 200);
+  custom.groupStart = true;
+  windows.AddControl(kDialog, custom);
+  windows.AddControl(kDialog, OnPage(Plan(49, ControlKind::TextField, {40, 120, 285, 20}), 200));
+  windows.SetState(kDialog, 48, 0);
+  windows.SetState(kDialog, 45, 1);
+  windows.FocusWindow(kDialog);
+  HWND first = Item(dialog, 45);
+  HWND second = Item(dialog, 48);
+  ASSERT_EQ(GetFocus(), first);
+
+  // Tab leaves the group for the track bar and comes back to the checked
+  // option; the arrows reach the other one and select it.
+  HWND page = GetParent(first);
+  EXPECT_EQ(GetNextDlgTabItem(dialog, first, FALSE), Item(dialog, 46));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Item(dialog, 46), TRUE), first);
+  EXPECT_EQ(GetNextDlgGroupItem(page, first, FALSE), second);
+  PostMessageW(first, WM_KEYDOWN, VK_DOWN, 0);
+  WindowEvent event = windows.WaitEvent();
+  EXPECT_EQ(event.kind, EventKind::Toggled);
+  EXPECT_EQ(event.control, 48);
+  EXPECT_EQ(GetFocus(), second);
+  EXPECT_EQ(windows.State(kDialog, 48), 1);
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Item(dialog, 46), TRUE), second);
+
+  // With neither checked, Tab still reaches the group.
+  windows.SetState(kDialog, 48, 0);
+  EXPECT_TRUE(GetWindowLongPtrW(first, GWL_STYLE) & WS_TABSTOP);
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Item(dialog, 46), TRUE), first);
+}
+
+TEST_F(Win32WindowsTest, ANewDpiScalesTheWindowControlsAndFont) {
+  HWND dialog = OpenDialog();
+  windows.AddControl(kDialog, Plan(12, ControlKind::ComboBox, {160, 30, 160, 21}));
+  windows.AddControl(kDialog, Plan(1, ControlKind::TabPanel, {140, 10, 380, 270}));
+  windows.AddControl(kDialog, OnPage(Plan(200, ControlKind::TabPage, {}, "General"), 1));
+  windows.AddControl(kDialog, OnPage(Plan(3, ControlKind::Label, {21, 33, 100, 20}, "Label:"), 200));
+  ControlPlan spin = Plan(7, ControlKind::SpinBox, {160, 95, 60, 20});
+  spin.maximum = 2000;
+  windows.AddControl(kDialog, spin);
+  auto fontHeight = [](HWND hwnd) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return std::abs(font.lfHeight);
+  };
+  const LONG before = fontHeight(Item(dialog, 3));
+  ASSERT_GT(before, 0);
+
+  RECT frame{};
+  GetWindowRect(dialog, &frame);
+  RECT suggested{frame.left, frame.top, frame.left + (frame.right - frame.left) * 3 / 2,
+                 frame.top + (frame.bottom - frame.top) * 3 / 2};
+  SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  RECT client{};
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, 795);
+  EXPECT_EQ(client.bottom, 495);
+  const RECT combo = ClientRectIn(Item(dialog, 12), dialog);
+  EXPECT_EQ(combo.left, 240);
+  EXPECT_EQ(combo.top, 45);
+  EXPECT_EQ(combo.right, 480);
+  EXPECT_NEAR(combo.bottom - combo.top, 32, 1);
+  const RECT label = ClientRectIn(Item(dialog, 3), GetParent(Item(dialog, 3)));
+  EXPECT_EQ(label.left, 32);  // 31.5, rounded
+  EXPECT_EQ(label.right, 182);
+  const RECT field = ClientRectIn(Item(dialog, 7), dialog);
+  EXPECT_EQ(field.left, 240);
+  EXPECT_EQ(field.right, 330 - 24);  // the arrows at their new width
+  const RECT tabs = ClientRectIn(Item(dialog, 1), dialog);
+  const RECT page = ClientRectIn(GetParent(Item(dialog, 3)), dialog);
+  EXPECT_GT(page.top, tabs.top + 20);
+  EXPECT_LE(page.bottom, tabs.bottom);
+  EXPECT_NEAR(fontHeight(Item(dialog, 3)), before * 3 / 2, 1);
+  EXPECT_EQ(fontHeight(Item(dialog, 3)), fontHeight(Item(dialog, 12)));
 }
 
 TEST_F(Win32WindowsTest, EnterPressesTheDefaultButtonAndEscapeAsksToClose) {

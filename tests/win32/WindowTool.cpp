@@ -12,6 +12,11 @@
 //   rect TITLE                 prints "LEFT TOP RIGHT BOTTOM" of the top-level window with that title
 //   monitors                   prints "LEFT TOP RIGHT BOTTOM" of each monitor, the primary first
 //   running                    prints 1 while the system's screensaver-running flag is set, else 0
+//   client TITLE               prints the client size "WIDTH HEIGHT" of window TITLE
+//   focused TITLE              prints the id of the control of window TITLE that has the keyboard focus
+//   awareness TITLE            prints the dpi awareness of window TITLE: 0 unaware, 1 system, 2 per monitor
+//   fits TITLE                 prints each shown control of window TITLE that its parent cuts off; 1 if any
+// It is dpi aware, as the program is: it sees pixels, not the system's scaled sizes.
 #include <windows.h>
 
 #include <algorithm>
@@ -136,9 +141,67 @@ int Monitors() {
   return 0;
 }
 
+int Client(const wchar_t* title) {
+  HWND window = FindWindowW(nullptr, title);
+  RECT area{};
+  if (!window || !GetClientRect(window, &area)) return 1;
+  std::printf("%ld %ld\n", area.right, area.bottom);
+  return 0;
+}
+
+int Focused(const wchar_t* title) {
+  HWND window = FindWindowW(nullptr, title);
+  if (!window) return 1;
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus) return 1;
+  std::printf("%d\n", GetDlgCtrlID(info.hwndFocus) - fl::win32::ItemId(0));
+  return 0;
+}
+
+int Awareness(const wchar_t* title) {
+  using ContextOf = void*(WINAPI*)(HWND);
+  using AwarenessOf = int(WINAPI*)(void*);
+  HMODULE user = GetModuleHandleW(L"user32.dll");
+  auto contextOf = reinterpret_cast<ContextOf>(reinterpret_cast<void*>(GetProcAddress(user, "GetWindowDpiAwarenessContext")));
+  auto awarenessOf = reinterpret_cast<AwarenessOf>(
+      reinterpret_cast<void*>(GetProcAddress(user, "GetAwarenessFromDpiAwarenessContext")));
+  HWND window = FindWindowW(nullptr, title);
+  if (!window || !contextOf || !awarenessOf) return 1;
+  std::printf("%d\n", awarenessOf(contextOf(window)));
+  return 0;
+}
+
+int Fits(const wchar_t* title) {
+  HWND window = FindWindowW(nullptr, title);
+  if (!window) return 1;
+  int cut = 0;
+  EnumChildWindows(
+      window,
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        if (!IsWindowVisible(hwnd)) return TRUE;
+        HWND parent = GetParent(hwnd);
+        RECT own{}, area{};
+        GetWindowRect(hwnd, &own);
+        GetClientRect(parent, &area);
+        MapWindowPoints(parent, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
+        if (own.left < area.left || own.top < area.top || own.right > area.right || own.bottom > area.bottom) {
+          wchar_t cls[64] = {};
+          GetClassNameW(hwnd, cls, 64);
+          std::printf("%ls %d: %ld,%ld-%ld,%ld outside %ld,%ld-%ld,%ld\n", cls, GetDlgCtrlID(hwnd) - fl::win32::ItemId(0),
+                      own.left, own.top, own.right, own.bottom, area.left, area.top, area.right, area.bottom);
+          ++*reinterpret_cast<int*>(data);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&cut));
+  return cut == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  SetProcessDPIAware();
   const std::wstring command = argc > 1 ? argv[1] : L"";
   if (command == L"host" && argc == 3) return Host(argv[2]);
   if (command == L"child" && argc == 3) return Child(Handle(argv[2]));
@@ -163,6 +226,12 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%d\n", running ? 1 : 0);
     return 0;
   }
-  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | vanish HOST | resize WINDOW W H | move WINDOW X Y | find TITLE | where TITLE CONTROL | rect TITLE | monitors | running\n");
+  if (command == L"client" && argc == 3) return Client(argv[2]);
+  if (command == L"focused" && argc == 3) return Focused(argv[2]);
+  if (command == L"fits" && argc == 3) return Fits(argv[2]);
+  if (command == L"awareness" && argc == 3) return Awareness(argv[2]);
+  std::fprintf(stderr, "usage: host FILE | child PARENT | close WINDOW | vanish HOST | resize WINDOW W H | "
+                       "move WINDOW X Y | find TITLE | where TITLE CONTROL | rect TITLE | monitors | running | "
+                       "client TITLE | focused TITLE | awareness TITLE | fits TITLE\n");
   return 2;
 }

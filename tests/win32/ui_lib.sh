@@ -31,6 +31,18 @@ wait_window() {
   return 1
 }
 
+# start_host: another program's window for a preview to live in (HOST).
+start_host() {
+  rm -f "$WORK/host"
+  "$WINE_RUN" "$WINE_PREFIX" "$WINDOW_TOOL" host "$(windows_path "$WORK/host")" >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    [ -s "$WORK/host" ] && break
+    sleep 0.1
+  done
+  HOST=$(tr -d '\r\n' <"$WORK/host")
+  [ -n "$HOST" ] || fail "no host window"
+}
+
 # click_control TITLE CONTROL: a click on the middle of the shown control of
 # that id in the window with that title.
 click_control() {
@@ -52,4 +64,16 @@ shoot() {
   [ -n "${SCREENSHOTS:-}" ] || return 0
   sleep 0.5
   import -window root "$SCREENSHOTS/$1.png"
+}
+
+# wait_focus TITLE CONTROL: waits until that control of the window has the
+# keyboard focus.
+wait_focus() {
+  local focused
+  for _ in $(seq 50); do
+    focused=$(tool focused "$1")
+    [ "$focused" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the focus is on control ${focused:-none} of \"$1\", not on $2"
 }
