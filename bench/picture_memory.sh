@@ -7,7 +7,7 @@
 # Usage: bench/picture_memory.sh [build folder, default build]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build}
+build=$(cd "${1:-$root/build}" && pwd)
 work=$(mktemp -d)
 xvfb=
 trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
@@ -78,9 +78,10 @@ for picture in "${pictures[@]}"; do
   path=$picture; [ "$picture" = none ] || path=$work/$picture
   write_config "$XDG_CONFIG_HOME/Larkmoor/Frostlight Screensaver" "$path"
   /usr/bin/time -f %M -o "$work/peak" "$build/frostlight" -s >/dev/null 2>&1 &
+  timer=$!
   sleep 8
   pkill -TERM -f "^$build/frostlight -s" || true
-  wait || true
+  wait "$timer" || true
   printf '  %-28s %4d MB\n' "$picture" $(($(tail -n1 "$work/peak") / 1024))
 done
 
@@ -97,6 +98,7 @@ for picture in "${pictures[@]}"; do
   rm -rf "$data"
   write_config "$data" "$path"
   "$run" "$WINEPREFIX" "$scr" /s >/dev/null 2>&1 &
+  runner=$!
   peak=0
   for _ in $(seq 80); do
     pid=$(pgrep -f 'frostlight.scr /s' | head -n1 || true)
@@ -107,6 +109,6 @@ for picture in "${pictures[@]}"; do
     sleep 0.1
   done
   wineserver -k >/dev/null 2>&1 || true
-  wait || true
+  wait "$runner" || true
   printf '  %-28s %4d MB\n' "$picture" $((peak / 1024))
 done

@@ -1,4 +1,4 @@
-#include "platform/win32/D3d9Pixels.h"
+#include "platform/win32/display/D3d9Pixels.h"
 
 #include <gtest/gtest.h>
 

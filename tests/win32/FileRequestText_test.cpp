@@ -1,4 +1,4 @@
-#include "platform/win32/FileRequestText.h"
+#include "platform/win32/ui/FileRequestText.h"
 
 #include <gtest/gtest.h>
 

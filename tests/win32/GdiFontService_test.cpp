@@ -1,4 +1,4 @@
-#include "platform/win32/GdiFontService.h"
+#include "platform/win32/display/GdiFontService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/GdiScreenGrabber.h"
+#include "platform/win32/system/GdiScreenGrabber.h"
 
 #include <windows.h>
 

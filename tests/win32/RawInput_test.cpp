@@ -2,9 +2,9 @@
 // device or window needed.
 #include <gtest/gtest.h>
 
-#include "platform/win32/DisplayWindow.h"
-#include "platform/win32/RawInput.h"
-#include "platform/win32/RawKeyCodes.h"
+#include "platform/win32/display/DisplayWindow.h"
+#include "platform/win32/display/RawInput.h"
+#include "platform/win32/display/RawKeyCodes.h"
 
 namespace fl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win32/RegistryWallpaper.h"
+#include "platform/win32/system/RegistryWallpaper.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/win32/Win32Text.h"
+#include "platform/win32/system/Win32Text.h"
 
 namespace fl {
 namespace {

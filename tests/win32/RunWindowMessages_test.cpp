@@ -1,9 +1,9 @@
-#include "platform/win32/RunWindowMessages.h"
+#include "platform/win32/display/RunWindowMessages.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/win32/DisplayWindow.h"
-#include "platform/win32/Win32Interruptions.h"
+#include "platform/win32/display/DisplayWindow.h"
+#include "platform/win32/system/Win32Interruptions.h"
 
 namespace fl {
 namespace {

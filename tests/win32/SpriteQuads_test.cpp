@@ -1,4 +1,4 @@
-#include "platform/win32/SpriteQuads.h"
+#include "platform/win32/display/SpriteQuads.h"
 
 #include <gtest/gtest.h>
 

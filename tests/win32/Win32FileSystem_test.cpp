@@ -1,10 +1,10 @@
-#include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/system/Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/win32/Win32Text.h"
+#include "platform/win32/system/Win32Text.h"
 #include "tests/fakes/TempFolder.h"
 
 namespace fl {

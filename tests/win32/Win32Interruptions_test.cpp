@@ -1,4 +1,4 @@
-#include "platform/win32/Win32Interruptions.h"
+#include "platform/win32/system/Win32Interruptions.h"
 
 #include <gtest/gtest.h>
 

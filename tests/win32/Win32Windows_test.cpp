@@ -1,6 +1,6 @@
 // The Win32 windows and controls, driven in-process as the user would drive
 // them: notifications, keys through the dialog manager, a foreign parent.
-#include "platform/win32/Win32Windows.h"
+#include "platform/win32/ui/Win32Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "platform/picture/ImageRegistry.h"
-#include "platform/win32/Win32Handles.h"
-#include "platform/win32/Win32WindowRecords.h"
+#include "platform/win32/system/Win32Handles.h"
+#include "platform/win32/ui/Win32WindowRecords.h"
 
 namespace fl {
 namespace {

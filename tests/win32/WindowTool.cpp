@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/Win32WindowRecords.h"
+#include "platform/win32/ui/Win32WindowRecords.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/win32/Win32Clock.h"
-#include "platform/win32/WinsockNetwork.h"
+#include "platform/win32/system/Win32Clock.h"
+#include "platform/win32/system/WinsockNetwork.h"
 #include "tests/update/LoopbackServers.h"
 #include "tests/update/LoopbackSockets.h"
 

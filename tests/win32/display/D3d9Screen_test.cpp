@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/win32/D3d9Screen.h"
-#include "platform/win32/DisplayWindow.h"
-#include "platform/win32/Win32Displays.h"
+#include "platform/win32/display/D3d9Screen.h"
+#include "platform/win32/display/DisplayWindow.h"
+#include "platform/win32/system/Win32Displays.h"
 #include "tests/saver/AllocationCounter.h"
 
 namespace fl {
