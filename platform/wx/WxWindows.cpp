@@ -1,5 +1,6 @@
 #include "platform/wx/WxWindows.h"
 
+#include <wx/bookctrl.h>
 #include <wx/dialog.h>
 #include <wx/utils.h>
 
@@ -65,20 +66,40 @@ void WxWindows::ShowWindow(int window, bool shown) {
   if (Window* w = FindWindow(window)) w->frame->Show(shown);
 }
 
+namespace {
+
+// The first widget under `parent`, in creation order and depth first, that
+// takes the focus; with `pageOnly`, looked for on a tab panel's shown page.
+wxWindow* FirstFocusable(wxWindow* parent, bool pageOnly) {
+  for (wxWindowList::compatibility_iterator node = parent->GetChildren().GetFirst(); node; node = node->GetNext()) {
+    wxWindow* child = node->GetData();
+    if (!child->IsShown() || !child->IsEnabled()) continue;
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+      if (wxWindow* page = book->GetCurrentPage()) {
+        if (wxWindow* inside = FirstFocusable(page, false)) return inside;
+      }
+      continue;
+    }
+    if (!pageOnly && child->CanAcceptFocus()) return child;
+    if (wxWindow* inside = FirstFocusable(child, pageOnly)) return inside;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void WxWindows::FocusWindow(int window) {
   Window* w = FindWindow(window);
   if (!w) return;
   w->frame->Raise();
-  // The first control, in creation order, that takes the focus.
-  for (wxWindowList::compatibility_iterator node = w->frame->GetChildren().GetFirst(); node;
-       node = node->GetNext()) {
-    wxWindow* child = node->GetData();
-    if (child->IsShown() && child->IsEnabled() && child->CanAcceptFocus()) {
-      child->SetFocus();
-      return;
-    }
+  // The settings are on the pages: the focus starts at the first one there.
+  wxWindow* first = FirstFocusable(w->frame, true);
+  if (!first) first = FirstFocusable(w->frame, false);
+  if (first) {
+    first->SetFocus();
+  } else {
+    w->frame->SetFocus();
   }
-  w->frame->SetFocus();
 }
 
 void WxWindows::CloseWindow(int window) {
@@ -153,6 +174,10 @@ std::string WxWindows::Text(int window, int control) {
 
 void WxWindows::SetText(int window, int control, const std::string& text) {
   if (WxControl* c = FindControl(window, control)) c->SetText(text);
+}
+
+void WxWindows::SelectText(int window, int control) {
+  if (WxControl* c = FindControl(window, control)) c->SelectText();
 }
 
 void WxWindows::AddEntry(int window, int control, const std::string& text, int position) {

@@ -1,6 +1,5 @@
 #include "platform/x11/X11ChildWindows.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -46,7 +45,6 @@ bool X11ChildWindows::Start() {
   errors_ = std::make_unique<X11ErrorLog>(display_);
   wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
   wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
-  activeWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
   return true;
 }
 
@@ -280,22 +278,6 @@ NativeWindow X11ChildWindows::ParentOf(NativeWindow window) {
   if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0 || !errors_->Checkpoint()) return 0;
   if (children != nullptr) XFree(children);
   return parent == root ? 0 : parent;
-}
-
-NativeWindow X11ChildWindows::ActiveWindow() {
-  if (!Start()) return 0;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  NativeWindow active = 0;
-  if (XGetWindowProperty(display_, DefaultRootWindow(display_), activeWindow_, 0, 1, False, XA_WINDOW, &type, &format,
-                         &count, &after, &data) == Success &&
-      type == XA_WINDOW && format == 32 && count == 1 && data != nullptr) {
-    active = *reinterpret_cast<unsigned long*>(data);
-  }
-  if (data != nullptr) XFree(data);
-  return active;
 }
 
 }  // namespace fl

@@ -45,6 +45,7 @@ class X11ChildWindows : public Windows {
   void SetState(int, int, int) override {}
   std::string Text(int, int) override { return std::string(); }
   void SetText(int, int, const std::string&) override {}
+  void SelectText(int, int) override {}
   void AddEntry(int, int, const std::string&, int) override {}
   void ShowControl(int window, int control, bool shown) override;
   void EnableControl(int, int, bool) override {}
@@ -58,7 +59,7 @@ class X11ChildWindows : public Windows {
   void SetBusy(bool) override {}
 
   NativeWindow ParentOf(NativeWindow window) override;
-  NativeWindow ActiveWindow() override;
+  NativeWindow UnnamedOwner() override { return 0; }
   bool IsWindow(NativeWindow window) override;
 
  private:
@@ -97,7 +98,6 @@ class X11ChildWindows : public Windows {
   std::unique_ptr<SignalPipe> signals_;
   unsigned long wmProtocols_ = 0;
   unsigned long wmDeleteWindow_ = 0;
-  unsigned long activeWindow_ = 0;
   std::map<int, Child> children_;
 };
 
