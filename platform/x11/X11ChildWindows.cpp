@@ -262,22 +262,4 @@ WindowEvent X11ChildWindows::WaitEvent() {
   }
 }
 
-bool X11ChildWindows::IsWindow(NativeWindow window) {
-  if (!InRange(window) || !Start()) return false;
-  errors_->Checkpoint();
-  XWindowAttributes attributes{};
-  return XGetWindowAttributes(display_, window, &attributes) != 0 && errors_->Checkpoint();
-}
-
-NativeWindow X11ChildWindows::ParentOf(NativeWindow window) {
-  if (!InRange(window) || !Start()) return 0;
-  errors_->Checkpoint();
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0 || !errors_->Checkpoint()) return 0;
-  if (children != nullptr) XFree(children);
-  return parent == root ? 0 : parent;
-}
-
 }  // namespace fl

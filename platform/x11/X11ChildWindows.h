@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Windows.h"
+#include "platform/x11/X11NativeWindows.h"
 #include "platform/x11/XImageFromPicture.h"
 
 struct _XDisplay;
@@ -58,9 +59,10 @@ class X11ChildWindows : public Windows {
   std::optional<std::string> ChooseFile(int, const FileRequest&) override { return std::nullopt; }
   void SetBusy(bool) override {}
 
-  NativeWindow ParentOf(NativeWindow window) override;
+  // Other programs' windows are answered in one place for every backend.
+  NativeWindow ParentOf(NativeWindow window) override { return native_.ParentOf(window); }
   NativeWindow UnnamedOwner() override { return 0; }
-  bool IsWindow(NativeWindow window) override;
+  bool IsWindow(NativeWindow window) override { return native_.IsWindow(window); }
 
  private:
   struct ImageBox {
@@ -95,6 +97,7 @@ class X11ChildWindows : public Windows {
   _XDisplay* display_ = nullptr;
   bool broken_ = false;  // the server went away
   std::unique_ptr<X11ErrorLog> errors_;
+  X11NativeWindows native_;
   std::unique_ptr<SignalPipe> signals_;
   unsigned long wmProtocols_ = 0;
   unsigned long wmDeleteWindow_ = 0;
