@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "platform/picture/ImageRegistry.h"
-#include "platform/posix/SignalPipe.h"
 #include "platform/x11/X11ErrorLog.h"
 
 namespace fl {
@@ -68,7 +67,8 @@ bool X11ChildWindows::OpenWindow(const WindowPlan& plan) {
   // End signals become events only once a child exists: the display alone is
   // also opened for questions about other programs' windows, in modes whose
   // own loop must keep the usual end on a signal.
-  if (!signals_) signals_ = std::make_unique<SignalPipe>();
+  signals_.Catch(true);
+  catching_ = true;
   Child child;
   child.parent = plan.owner;
   if (!UsableParent(child.parent, child.width, child.height, child.visual, child.depth)) return false;
@@ -242,14 +242,14 @@ WindowEvent X11ChildWindows::WaitEvent() {
   const WindowEvent none{EventKind::Gone, -1, -1};
   if (display_ == nullptr || broken_) return none;
   for (;;) {
-    if (signals_ && signals_->Take()) return WindowEvent{EventKind::Quit, -1, -1};
+    if (catching_ && signals_.ExitCode()) return WindowEvent{EventKind::Quit, -1, -1};
     if (children_.empty()) return none;
     while (XPending(display_) > 0) {
       XEvent event;
       XNextEvent(display_, &event);
       if (auto translated = Translate(event)) return *translated;
     }
-    const int signalEnd = signals_ ? signals_->ReadEnd() : -1;
+    const int signalEnd = catching_ ? signals_.ReadEnd() : -1;
     pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signalEnd, POLLIN, 0}};
     const int ready = poll(waits, signalEnd >= 0 ? 2 : 1, -1);
     if (ready < 0 && errno != EINTR) return none;

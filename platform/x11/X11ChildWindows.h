@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Windows.h"
+#include "platform/posix/PosixEndSignals.h"
 #include "platform/x11/X11NativeWindows.h"
 #include "platform/x11/XImageFromPicture.h"
 
@@ -15,7 +16,6 @@ union _XEvent;
 namespace fl {
 
 class X11ErrorLog;
-class SignalPipe;
 
 // Child windows inside other programs' windows (the preview), drawn with Xlib,
 // with image boxes as their only controls. Other window kinds are not made
@@ -53,7 +53,8 @@ class X11ChildWindows : public Windows {
   void SetImage(int window, int control, int image) override;
 
   // Close: WM_DELETE_WINDOW sent to a child. Gone: a child or its parent was
-  // destroyed, or the connection to the server broke. Quit: SIGTERM or SIGINT.
+  // destroyed, or the connection to the server broke. Quit: SIGTERM, SIGINT
+  // or SIGHUP.
   WindowEvent WaitEvent() override;
 
   std::optional<std::string> ChooseFile(int, const FileRequest&) override { return std::nullopt; }
@@ -98,7 +99,8 @@ class X11ChildWindows : public Windows {
   bool broken_ = false;  // the server went away
   std::unique_ptr<X11ErrorLog> errors_;
   X11NativeWindows native_;
-  std::unique_ptr<SignalPipe> signals_;
+  PosixEndSignals signals_;
+  bool catching_ = false;
   unsigned long wmProtocols_ = 0;
   unsigned long wmDeleteWindow_ = 0;
   std::map<int, Child> children_;
