@@ -124,6 +124,12 @@ gboolean GiveMessageIcon(GSignalInvocationHint*, guint, const GValue* values, gp
 
 }  // namespace
 
+double TextScale() {
+  gtk_settings_get_default();  // reads the screen's font resolution
+  const double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
+  return resolution > 96 ? resolution / 96 : 1;
+}
+
 void ShowMessageIcons() {
   static const bool installed = [] {
     g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, GiveMessageIcon, nullptr, nullptr);

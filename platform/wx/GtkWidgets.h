@@ -19,6 +19,10 @@ void MarkImageButton(GtkWidget* button);
 // instead of scrolling them.
 void ShowAllTabs(GtkWidget* notebook);
 
+// How much larger than at 96 dpi the screen draws text (Xft/DPI,
+// GDK_DPI_SCALE); never below 1. The rectangles were drawn for 96 dpi.
+double TextScale();
+
 // GTK 3 shows message boxes without the icon of their kind: installed once,
 // this gives every message box its error, information or question icon.
 void ShowMessageIcons();

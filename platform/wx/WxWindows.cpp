@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/wx/GtkWidgets.h"
 #include "platform/wx/WxControl.h"
@@ -46,9 +47,27 @@ WxControl* WxWindows::FindControl(int window, int control) {
   return it == w->controls.end() ? nullptr : it->second.get();
 }
 
-bool WxWindows::OpenWindow(const WindowPlan& plan) {
-  DestroyWindow(plan.id);
-  if (plan.kind != WindowKind::Dialog || plan.clientWidth <= 0 || plan.clientHeight <= 0 || !Start()) return false;
+namespace {
+
+// Scaled at the corners, so that controls that meet at 96 dpi still meet.
+int Scaled(int length, double scale) { return static_cast<int>(std::lround(length * scale)); }
+
+Rect Scaled(const Rect& rect, double scale) {
+  const int x = Scaled(rect.x, scale);
+  const int y = Scaled(rect.y, scale);
+  return {x, y, Scaled(rect.x + rect.width, scale) - x, Scaled(rect.y + rect.height, scale) - y};
+}
+
+}  // namespace
+
+bool WxWindows::OpenWindow(const WindowPlan& given) {
+  DestroyWindow(given.id);
+  if (given.kind != WindowKind::Dialog || given.clientWidth <= 0 || given.clientHeight <= 0 || !Start()) return false;
+  // The rectangles are for text at 96 dpi; larger text gets a larger window.
+  scale_ = gtk::TextScale();
+  WindowPlan plan = given;
+  plan.clientWidth = Scaled(given.clientWidth, scale_);
+  plan.clientHeight = Scaled(given.clientHeight, scale_);
   const int id = plan.id;
   wxDialog* frame = MakeDialogFrame(plan, x11_, [this, id] { events_.Push(EventKind::Close, id); });
   if (!frame) return false;
@@ -139,9 +158,11 @@ void WxWindows::DestroyControl(Window& window, int control) {
   window.controls.erase(control);
 }
 
-bool WxWindows::AddControl(int window, const ControlPlan& plan) {
+bool WxWindows::AddControl(int window, const ControlPlan& given) {
   Window* w = FindWindow(window);
   if (!w) return false;
+  ControlPlan plan = given;
+  plan.rect = Scaled(given.rect, scale_);
   DestroyControl(*w, plan.id);
   WxControl* panel = nullptr;
   if (plan.parentIsControl) {

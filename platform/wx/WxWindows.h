@@ -87,6 +87,8 @@ class WxWindows : public Windows {
   WxEventQueue events_;
   X11NativeWindows x11_;
   bool busy_ = false;
+  // Text size against 96 dpi, which the plans' rectangles are drawn for.
+  double scale_ = 1;
 };
 
 }  // namespace fl
