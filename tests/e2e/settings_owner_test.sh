@@ -24,9 +24,7 @@ expect_settings_end
 [ $(($(xdotool getwindowfocus))) = $((owner)) ] || fail "focus on $(xdotool getwindowfocus), not $owner"
 
 # A window manager makes the owner window the active one.
-openbox >/dev/null 2>&1 &
-OPENBOX_PID=$!
-trap 'kill $OWNER_PID $OPENBOX_PID 2>/dev/null || true; cleanup' EXIT
+start_window_manager
 for _ in $(seq 100); do
   xdotool windowactivate "$owner" 2>/dev/null || true
   active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' || true)

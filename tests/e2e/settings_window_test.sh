@@ -79,12 +79,6 @@ click $CANCEL_XY
 expect_settings_end
 cmp -s "$DATA/config.ini" "$WORK/before.ini" || fail "config.ini changed"
 # The close box, through a window manager.
-openbox >/dev/null 2>&1 &
-OPENBOX_PID=$!
-trap 'kill $OPENBOX_PID 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager
 change_and_end close
 echo "settings window: ok"
