@@ -64,7 +64,8 @@ std::int64_t ReadWindowNumber(const std::string& text) {
   return negative ? -value : value;
 }
 
-CommandLine ReadCommandLine(const std::vector<std::string>& parameters, const char* environmentWindow) {
+CommandLine ReadCommandLine(const std::vector<std::string>& parameters, const char* environmentWindow,
+                            bool frameworks) {
   CommandLine line;
   std::string normalised = NormaliseParameter(Parameter(parameters, 0));
   line.commandSwitch = normalised.substr(0, 2);
@@ -77,7 +78,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& parameters, const ch
   else if (s == "-I") line.mode = Mode::WriteConfig;
   else line.mode = Mode::SettingsWithoutOwner;
 
-  line.framework = ReadFrameworkSwitches(parameters, environmentWindow, line.mode != Mode::SettingsWithoutOwner);
+  if (frameworks) {
+    line.framework = ReadFrameworkSwitches(parameters, environmentWindow, line.mode != Mode::SettingsWithoutOwner);
+  }
   if (line.framework.present) {
     line.mode = Mode::Framework;
     return line;

@@ -26,7 +26,9 @@ std::int64_t ReadWindowNumber(const std::string& text);
 
 // parameters[0] is the first parameter after the program's own name;
 // environmentWindow is XSCREENSAVER_WINDOW, null when unset. The framework's
-// switches (anywhere on the line) win over the classic ones.
-CommandLine ReadCommandLine(const std::vector<std::string>& parameters, const char* environmentWindow = nullptr);
+// switches (anywhere on the line) win over the classic ones where the system
+// has frameworks; elsewhere they are switches like any other.
+CommandLine ReadCommandLine(const std::vector<std::string>& parameters, const char* environmentWindow = nullptr,
+                            bool frameworks = true);
 
 }  // namespace fl

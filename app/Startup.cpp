@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
@@ -16,10 +17,18 @@
 namespace fl {
 
 void RunProgram(const std::vector<std::string>& parameters) {
-  const CommandLine line = ReadCommandLine(parameters, std::getenv("XSCREENSAVER_WINDOW"));
+  const CommandLine line = ReadCommandLine(parameters, std::getenv("XSCREENSAVER_WINDOW"), Sys().frameworks);
   // A framework may run one hack per monitor and a preview at once.
   InstanceGuard* guard = line.mode == Mode::Framework ? nullptr : Sys().guard;
-  if (guard && !guard->Acquire(AppTitle())) EndProcess();
+  if (guard && !guard->Acquire(AppTitle())) {
+    // A second instance ends silently, but -i's whole job is the save, and a
+    // save that did not happen must not pass for one that did.
+    if (line.mode == Mode::WriteConfig) {
+      std::fprintf(stderr, "%s: not saved: another instance is running\n", ProductName);
+      EndProcess(1);
+    }
+    EndProcess();
+  }
 
   SetUpDataFolder();
   // The background files of a run that was killed: no run can be using them

@@ -23,9 +23,12 @@ using namespace settings_window;
 constexpr int kFewestFlakes = 10;
 constexpr int kMostFlakes = 2000;
 
+// The count put in is selected: the user, typing on, replaces it rather than
+// writing digits in front of it.
 void SetFlakeCount(int count) {
   SetState(kFlakes, count);
   SetText(kFlakes, std::to_string(count));
+  SelectText(kFlakes);
 }
 
 // Option buttons 45 and 48 sit in separate radio groups: selecting one clears
@@ -130,8 +133,8 @@ void RunEvents(Windows& windows) {
 
 NativeWindow SettingsOwner(NativeWindow named) {
   Windows* windows = Service();
-  if (!windows) return 0;
-  const NativeWindow owner = named != 0 ? windows->ParentOf(named) : windows->ActiveWindow();
+  if (!windows || (named != 0 && !IsWindowNumber(static_cast<std::int64_t>(named)))) return 0;
+  const NativeWindow owner = named != 0 ? windows->ParentOf(named) : windows->UnnamedOwner();
   return owner != 0 && windows->IsWindow(owner) ? owner : 0;
 }
 

@@ -5,8 +5,8 @@
 namespace fl {
 
 // The owner of the settings window for the settings switch: the parent of the
-// window named on the command line, or the active window when none is named;
-// 0 when that is no window.
+// window named on the command line, or the system's owner for an unnamed one
+// (none on some systems); 0 when that is no window.
 NativeWindow SettingsOwner(NativeWindow named);
 
 // Builds, fills and runs the settings window until OK saves, Cancel or the

@@ -21,6 +21,9 @@ inline std::string Text(int control) {
 inline void SetText(int control, const std::string& text) {
   if (Service()) Service()->SetText(settings_ids::kWindow, control, text);
 }
+inline void SelectText(int control) {
+  if (Service()) Service()->SelectText(settings_ids::kWindow, control);
+}
 inline void AddEntry(int control, const std::string& text) {
   if (Service()) Service()->AddEntry(settings_ids::kWindow, control, text, -1);
 }

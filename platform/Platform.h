@@ -39,6 +39,8 @@ struct Platform {
   Windows* windows = nullptr;
   Interruptions* interruptions = nullptr;
   InstallRecord* installRecord = nullptr;  // absent where no setup program records one
+  // Screensaver frameworks start display hacks here (-root, -window-id).
+  bool frameworks = false;
   // Releases every service that was started; called once by EndProcess.
   void (*shutdown)() = nullptr;
 };

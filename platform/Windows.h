@@ -12,6 +12,11 @@ namespace fl {
 // A window of another program (an X window id, a window handle elsewhere); 0 is none.
 using NativeWindow = std::uint64_t;
 
+// A window number from the command line: window handles are 32-bit numbers
+// (an X id has 29 bits), and a larger number must not reach a system that
+// would read only its low half.
+inline bool IsWindowNumber(std::int64_t number) { return number > 0 && number <= 0xFFFFFFFFll; }
+
 struct Rect {
   int x = 0;
   int y = 0;
@@ -125,7 +130,9 @@ class Windows {
   virtual bool OpenWindow(const WindowPlan& plan) = 0;
   virtual bool WindowExists(int window) = 0;
   virtual void ShowWindow(int window, bool shown) = 0;
-  // Gives the window and its first focusable control the keyboard focus.
+  // Gives the window the keyboard focus, and with it the first focusable
+  // control of its tab panel's shown page (pictures are never focusable),
+  // else its first focusable control.
   virtual void FocusWindow(int window) = 0;
   virtual void CloseWindow(int window) = 0;
   // The window's own system id (what other programs know it by), 0 when none.
@@ -146,6 +153,9 @@ class Windows {
   // Sends no event. For a combo box, selects the entry with exactly this text
   // (none when there is no such entry).
   virtual void SetText(int window, int control, const std::string& text) = 0;
+  // Text fields and spin boxes: selects their whole text, so that the next
+  // key typed replaces it.
+  virtual void SelectText(int window, int control) = 0;
   // Combo boxes: inserts an entry at position, or appends it (position -1).
   virtual void AddEntry(int window, int control, const std::string& text, int position = -1) = 0;
   virtual void ShowControl(int window, int control, bool shown) = 0;
@@ -166,7 +176,10 @@ class Windows {
 
   // Other programs' windows, for the owner of the settings window.
   virtual NativeWindow ParentOf(NativeWindow window) = 0;
-  virtual NativeWindow ActiveWindow() = 0;
+  // The owner of a settings window that names no window: the active window
+  // where the system starts the settings from the window that wants them;
+  // 0 where a window the user did not hand over is no owner.
+  virtual NativeWindow UnnamedOwner() = 0;
   virtual bool IsWindow(NativeWindow window) = 0;
 };
 

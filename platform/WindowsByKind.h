@@ -32,6 +32,7 @@ class WindowsByKind : public Windows {
   void SetText(int window, int control, const std::string& text) override {
     Of(window).SetText(window, control, text);
   }
+  void SelectText(int window, int control) override { Of(window).SelectText(window, control); }
   void AddEntry(int window, int control, const std::string& text, int position = -1) override {
     Of(window).AddEntry(window, control, text, position);
   }
@@ -48,7 +49,7 @@ class WindowsByKind : public Windows {
   void SetBusy(bool busy) override { dialogs_.SetBusy(busy); }
 
   NativeWindow ParentOf(NativeWindow window) override { return children_.ParentOf(window); }
-  NativeWindow ActiveWindow() override { return children_.ActiveWindow(); }
+  NativeWindow UnnamedOwner() override { return children_.UnnamedOwner(); }
   bool IsWindow(NativeWindow window) override { return children_.IsWindow(window); }
 
  private:

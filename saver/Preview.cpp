@@ -10,7 +10,7 @@ namespace fl {
 void RunPreview(std::int64_t parent) {
   Windows* windows = Sys().windows;
   // A negative number names no window; it must not wrap into a large id.
-  if (windows == nullptr || parent <= 0 || !windows->Start()) return;
+  if (windows == nullptr || !IsWindowNumber(parent) || !windows->Start()) return;
 
   WindowPlan plan;
   plan.id = PreviewWindow;

@@ -86,6 +86,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.grabber = &services->grabber;
   table.wallpaper = &services->wallpaper;
   table.frameworkDesktop = &services->frameworkDesktop;
+  table.frameworks = true;
   table.fonts = &services->fonts;
   table.network = &services->network;
   table.windows = &services->windows;

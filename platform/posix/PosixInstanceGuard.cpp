@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,26 +18,49 @@ std::string PosixInstanceGuard::RuntimeLockPath(const std::string& name) {
   return {};
 }
 
-std::string PosixInstanceGuard::TemporaryLockPath(const std::string& name) {
+std::string PosixInstanceGuard::PrivateLockFolder(const std::string& name) {
   const char* temporary = std::getenv("TMPDIR");
   std::string folder = temporary && temporary[0] == '/' ? temporary : "/tmp";
-  // The temporary folder is shared by all users; the guard is per user.
-  return folder + "/" + name + "-" + std::to_string(getuid()) + ".lock";
+  return folder + "/" + name + "-" + std::to_string(geteuid());
 }
 
 namespace {
 
-int OpenLockFile(const std::string& path) {
-  if (path.empty()) return -1;
-  return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+int OpenLockFile(int folder, const std::string& file) {
+  return openat(folder, file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+// The temporary folder is shared by all users, and anyone may make a name
+// there first: a lock in a folder another user owns or may write in (or a
+// link to one) could be held by them and keep the screensaver from running.
+// Such a folder is not used; -1 then.
+int OpenPrivateFolder(const std::string& path) {
+  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return -1;
+  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || info.st_uid != geteuid() || (info.st_mode & 077) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+int OpenPrivateLock(const std::string& name) {
+  const int folder = OpenPrivateFolder(PosixInstanceGuard::PrivateLockFolder(name));
+  if (folder < 0) return -1;
+  const int fd = OpenLockFile(folder, name + ".lock");
+  close(folder);
+  return fd;
 }
 
 }  // namespace
 
 bool PosixInstanceGuard::Acquire(const std::string& name) {
   Release();
-  int fd = OpenLockFile(RuntimeLockPath(name));
-  if (fd < 0) fd = OpenLockFile(TemporaryLockPath(name));
+  const std::string runtime = RuntimeLockPath(name);
+  int fd = runtime.empty() ? -1 : OpenLockFile(AT_FDCWD, runtime);
+  if (fd < 0) fd = OpenPrivateLock(name);
   if (fd < 0) return true;  // nothing to lock: no sign of another instance either
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     // A file system without locks is no sign of another instance either.

@@ -92,6 +92,52 @@ void InstallDialogStyle() {
   g_object_unref(provider);
 }
 
+namespace {
+
+const char* MessageIconName(GtkMessageType type) {
+  switch (type) {
+    case GTK_MESSAGE_ERROR: return "dialog-error";
+    case GTK_MESSAGE_WARNING: return "dialog-warning";
+    case GTK_MESSAGE_QUESTION: return "dialog-question";
+    case GTK_MESSAGE_INFO: return "dialog-information";
+    default: return nullptr;
+  }
+}
+
+// Runs for every widget realised; the box is realised before it is shown.
+gboolean GiveMessageIcon(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+  GObject* object = G_OBJECT(g_value_get_object(&values[0]));
+  if (!GTK_IS_MESSAGE_DIALOG(object)) return TRUE;
+  GtkMessageType type = GTK_MESSAGE_OTHER;
+  g_object_get(object, "message-type", &type, nullptr);
+  const char* name = MessageIconName(type);
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  GtkMessageDialog* box = GTK_MESSAGE_DIALOG(object);
+  if (name != nullptr && gtk_message_dialog_get_image(box) == nullptr) {
+    GtkWidget* image = gtk_image_new_from_icon_name(name, GTK_ICON_SIZE_DIALOG);
+    gtk_message_dialog_set_image(box, image);
+    gtk_widget_show(image);
+  }
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  return TRUE;
+}
+
+}  // namespace
+
+double TextScale() {
+  gtk_settings_get_default();  // reads the screen's font resolution
+  const double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
+  return resolution > 96 ? resolution / 96 : 1;
+}
+
+void ShowMessageIcons() {
+  static const bool installed = [] {
+    g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, GiveMessageIcon, nullptr, nullptr);
+    return true;
+  }();
+  (void)installed;
+}
+
 void MarkDialog(GtkWidget* toplevel) {
   if (toplevel) gtk_style_context_add_class(gtk_widget_get_style_context(toplevel), kDialogClass);
 }

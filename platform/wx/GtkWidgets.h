@@ -19,6 +19,14 @@ void MarkImageButton(GtkWidget* button);
 // instead of scrolling them.
 void ShowAllTabs(GtkWidget* notebook);
 
+// How much larger than at 96 dpi the screen draws text (Xft/DPI,
+// GDK_DPI_SCALE); never below 1. The rectangles were drawn for 96 dpi.
+double TextScale();
+
+// GTK 3 shows message boxes without the icon of their kind: installed once,
+// this gives every message box its error, information or question icon.
+void ShowMessageIcons();
+
 // Caption, system menu and close box only, and no resizing (minimum and
 // maximum size both the client size), told to the window manager before the
 // window is first mapped: some decide on the frame's buttons only then.

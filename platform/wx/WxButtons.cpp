@@ -26,6 +26,15 @@ class PushButton : public WxControl {
   wxButton* button_;
 };
 
+// A picture is no tab stop: the focus on it would show nowhere.
+class Canvas : public wxWindow {
+ public:
+  Canvas(wxWindow* parent, const wxPoint& position, const wxSize& size)
+      : wxWindow(parent, wxID_ANY, position, size, wxBORDER_NONE) {}
+  bool AcceptsFocus() const override { return false; }
+  bool AcceptsFocusFromKeyboard() const override { return false; }
+};
+
 // Draws its picture unscaled from the top left corner, cut at the control's
 // edges; a toolkit image widget would grow to a larger picture.
 class ImageBox : public WxControl {
@@ -65,7 +74,7 @@ std::unique_ptr<WxControl> MakeImageButton(wxWindow* parent, const ControlPlan& 
 }
 
 std::unique_ptr<WxControl> MakeImageBox(wxWindow* parent, const ControlPlan& plan) {
-  auto* canvas = new wxWindow(parent, wxID_ANY, Position(plan), Size(plan), wxBORDER_NONE);
+  auto* canvas = new Canvas(parent, Position(plan), Size(plan));
   return std::make_unique<ImageBox>(plan, canvas);
 }
 

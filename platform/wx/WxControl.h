@@ -33,6 +33,7 @@ class WxControl {
   virtual void SetState(int) {}
   virtual std::string Text() { return plan_.caption; }
   virtual void SetText(const std::string& text);
+  virtual void SelectText() {}
   virtual void AddEntry(const std::string&, int) {}
   virtual void SetImage(int) {}
   virtual void Show(bool shown);

@@ -1,5 +1,6 @@
 #include "platform/wx/WxDialogFrame.h"
 
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/font.h>
 #include <wx/notebook.h>
@@ -15,6 +16,18 @@ wxNotebook* FirstNotebook(wxWindow* window) {
     if (auto* book = dynamic_cast<wxNotebook*>(child)) return book;
   }
   return nullptr;
+}
+
+// False when the focused control is a button, which Enter presses itself, or
+// there is no default button to press.
+bool PressDefault(wxDialog* dialog) {
+  if (dynamic_cast<wxAnyButton*>(wxWindow::FindFocus())) return false;
+  auto* button = dynamic_cast<wxButton*>(dialog->GetDefaultItem());
+  if (!button || !button->IsEnabled()) return false;
+  wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+  press.SetEventObject(button);
+  button->ProcessWindowEvent(press);
+  return true;
 }
 
 }  // namespace
@@ -45,17 +58,23 @@ wxDialog* MakeDialogFrame(const WindowPlan& plan, X11NativeWindows& x11, std::fu
   });
   // Seen before the focused control: Escape asks to close as the close box
   // does (the toolkit would look for a button with a stock id, and we have
-  // none), and Ctrl+PageUp/PageDown turn the pages wherever the focus is,
-  // not only inside the notebook.
+  // none); Enter presses the default button unless the focus is on another
+  // button (a combo box would open its list); and Ctrl+PageUp/PageDown and
+  // Ctrl+(Shift+)Tab turn the pages wherever the focus is, not only inside
+  // the notebook.
   dialog->Bind(wxEVT_CHAR_HOOK, [dialog, closeAsked](wxKeyEvent& event) {
     const int key = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
     if (key == WXK_ESCAPE && !event.HasAnyModifiers()) {
       closeAsked();
       return;
     }
-    if ((key == WXK_PAGEUP || key == WXK_PAGEDOWN) && event.GetModifiers() == wxMOD_CONTROL) {
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() && PressDefault(dialog)) return;
+    const bool pageKey = (key == WXK_PAGEUP || key == WXK_PAGEDOWN) && modifiers == wxMOD_CONTROL;
+    const bool tabKey = key == WXK_TAB && (modifiers == wxMOD_CONTROL || modifiers == (wxMOD_CONTROL | wxMOD_SHIFT));
+    if (pageKey || tabKey) {
       if (wxNotebook* book = FirstNotebook(dialog)) {
-        book->AdvanceSelection(key == WXK_PAGEDOWN);
+        book->AdvanceSelection(key == WXK_PAGEDOWN || (tabKey && !(modifiers & wxMOD_SHIFT)));
         return;
       }
     }

@@ -1,6 +1,7 @@
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 
+#include "platform/wx/CaselessMasks.h"
 #include "platform/wx/WxWindows.h"
 
 namespace fl {
@@ -9,7 +10,7 @@ std::optional<std::string> WxWindows::ChooseFile(int window, const FileRequest& 
   if (!Start()) return std::nullopt;
   // Modal over our window when it exists.
   wxWindow* owner = FrameOf(window);
-  const wxString filter = wxString::FromUTF8(request.filterLabel + "|" + request.masks);
+  const wxString filter = wxString::FromUTF8(request.filterLabel + "|" + CaselessMasks(request.masks));
   wxFileDialog requester(owner, wxString::FromUTF8(request.title), wxString::FromUTF8(request.startFolder),
                          wxString::FromUTF8(request.proposedName), filter, wxFD_OPEN);
   if (requester.ShowModal() != wxID_OK) return std::nullopt;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/wx/GtkWidgets.h"
+
 namespace fl {
 namespace {
 
@@ -18,6 +20,7 @@ int AnswerWithoutDisplay(const std::string& title, const std::string& text, BoxS
 int WxMessageBoxes::Show(const std::string& title, const std::string& text, BoxStyle style) {
   if (!StartToolkit(programName_)) return AnswerWithoutDisplay(title, text, style);
 
+  gtk::ShowMessageIcons();
   long flags = wxCENTRE;
   switch (style) {
     case BoxStyle::Error: flags |= wxOK | wxICON_ERROR; break;

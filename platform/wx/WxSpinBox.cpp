@@ -123,6 +123,7 @@ class SpinBox : public WxControl {
   void SetState(int state) override { value_ = std::clamp(state, plan_.minimum, plan_.maximum); }
   std::string Text() override { return field_->GetValue().utf8_string(); }
   void SetText(const std::string& text) override { field_->ChangeValue(wxString::FromUTF8(text)); }
+  void SelectText() override { field_->SelectAll(); }
   void Enable(bool enabled) override {
     WxControl::Enable(enabled);
     arrows_->Refresh();

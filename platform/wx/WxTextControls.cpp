@@ -32,6 +32,7 @@ class TextField : public WxControl {
   }
   std::string Text() override { return field_->GetValue().utf8_string(); }
   void SetText(const std::string& text) override { field_->ChangeValue(wxString::FromUTF8(text)); }
+  void SelectText() override { field_->SelectAll(); }
 
  private:
   wxTextCtrl* field_;

@@ -1,9 +1,11 @@
 #include "platform/wx/WxWindows.h"
 
+#include <wx/bookctrl.h>
 #include <wx/dialog.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/wx/GtkWidgets.h"
 #include "platform/wx/WxControl.h"
@@ -45,9 +47,27 @@ WxControl* WxWindows::FindControl(int window, int control) {
   return it == w->controls.end() ? nullptr : it->second.get();
 }
 
-bool WxWindows::OpenWindow(const WindowPlan& plan) {
-  DestroyWindow(plan.id);
-  if (plan.kind != WindowKind::Dialog || plan.clientWidth <= 0 || plan.clientHeight <= 0 || !Start()) return false;
+namespace {
+
+// Scaled at the corners, so that controls that meet at 96 dpi still meet.
+int Scaled(int length, double scale) { return static_cast<int>(std::lround(length * scale)); }
+
+Rect Scaled(const Rect& rect, double scale) {
+  const int x = Scaled(rect.x, scale);
+  const int y = Scaled(rect.y, scale);
+  return {x, y, Scaled(rect.x + rect.width, scale) - x, Scaled(rect.y + rect.height, scale) - y};
+}
+
+}  // namespace
+
+bool WxWindows::OpenWindow(const WindowPlan& given) {
+  DestroyWindow(given.id);
+  if (given.kind != WindowKind::Dialog || given.clientWidth <= 0 || given.clientHeight <= 0 || !Start()) return false;
+  // The rectangles are for text at 96 dpi; larger text gets a larger window.
+  scale_ = gtk::TextScale();
+  WindowPlan plan = given;
+  plan.clientWidth = Scaled(given.clientWidth, scale_);
+  plan.clientHeight = Scaled(given.clientHeight, scale_);
   const int id = plan.id;
   wxDialog* frame = MakeDialogFrame(plan, x11_, [this, id] { events_.Push(EventKind::Close, id); });
   if (!frame) return false;
@@ -65,20 +85,40 @@ void WxWindows::ShowWindow(int window, bool shown) {
   if (Window* w = FindWindow(window)) w->frame->Show(shown);
 }
 
+namespace {
+
+// The first widget under `parent`, in creation order and depth first, that
+// takes the focus; with `pageOnly`, looked for on a tab panel's shown page.
+wxWindow* FirstFocusable(wxWindow* parent, bool pageOnly) {
+  for (wxWindowList::compatibility_iterator node = parent->GetChildren().GetFirst(); node; node = node->GetNext()) {
+    wxWindow* child = node->GetData();
+    if (!child->IsShown() || !child->IsEnabled()) continue;
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+      if (wxWindow* page = book->GetCurrentPage()) {
+        if (wxWindow* inside = FirstFocusable(page, false)) return inside;
+      }
+      continue;
+    }
+    if (!pageOnly && child->CanAcceptFocus()) return child;
+    if (wxWindow* inside = FirstFocusable(child, pageOnly)) return inside;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void WxWindows::FocusWindow(int window) {
   Window* w = FindWindow(window);
   if (!w) return;
   w->frame->Raise();
-  // The first control, in creation order, that takes the focus.
-  for (wxWindowList::compatibility_iterator node = w->frame->GetChildren().GetFirst(); node;
-       node = node->GetNext()) {
-    wxWindow* child = node->GetData();
-    if (child->IsShown() && child->IsEnabled() && child->CanAcceptFocus()) {
-      child->SetFocus();
-      return;
-    }
+  // The settings are on the pages: the focus starts at the first one there.
+  wxWindow* first = FirstFocusable(w->frame, true);
+  if (!first) first = FirstFocusable(w->frame, false);
+  if (first) {
+    first->SetFocus();
+  } else {
+    w->frame->SetFocus();
   }
-  w->frame->SetFocus();
 }
 
 void WxWindows::CloseWindow(int window) {
@@ -118,9 +158,11 @@ void WxWindows::DestroyControl(Window& window, int control) {
   window.controls.erase(control);
 }
 
-bool WxWindows::AddControl(int window, const ControlPlan& plan) {
+bool WxWindows::AddControl(int window, const ControlPlan& given) {
   Window* w = FindWindow(window);
   if (!w) return false;
+  ControlPlan plan = given;
+  plan.rect = Scaled(given.rect, scale_);
   DestroyControl(*w, plan.id);
   WxControl* panel = nullptr;
   if (plan.parentIsControl) {
@@ -153,6 +195,10 @@ std::string WxWindows::Text(int window, int control) {
 
 void WxWindows::SetText(int window, int control, const std::string& text) {
   if (WxControl* c = FindControl(window, control)) c->SetText(text);
+}
+
+void WxWindows::SelectText(int window, int control) {
+  if (WxControl* c = FindControl(window, control)) c->SelectText();
 }
 
 void WxWindows::AddEntry(int window, int control, const std::string& text, int position) {

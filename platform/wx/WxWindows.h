@@ -39,6 +39,7 @@ class WxWindows : public Windows {
   void SetState(int window, int control, int state) override;
   std::string Text(int window, int control) override;
   void SetText(int window, int control, const std::string& text) override;
+  void SelectText(int window, int control) override;
   void AddEntry(int window, int control, const std::string& text, int position = -1) override;
   void ShowControl(int window, int control, bool shown) override;
   void EnableControl(int window, int control, bool enabled) override;
@@ -49,7 +50,8 @@ class WxWindows : public Windows {
   void SetBusy(bool busy) override;
 
   NativeWindow ParentOf(NativeWindow window) override { return x11_.ParentOf(window); }
-  NativeWindow ActiveWindow() override { return x11_.ActiveWindow(); }
+  // Whichever window happens to be active is not the user's choice of owner.
+  NativeWindow UnnamedOwner() override { return 0; }
   bool IsWindow(NativeWindow window) override { return x11_.IsWindow(window); }
 
   // Destroys every window; the platform calls it before the toolkit ends.
@@ -85,6 +87,8 @@ class WxWindows : public Windows {
   WxEventQueue events_;
   X11NativeWindows x11_;
   bool busy_ = false;
+  // Text size against 96 dpi, which the plans' rectangles are drawn for.
+  double scale_ = 1;
 };
 
 }  // namespace fl

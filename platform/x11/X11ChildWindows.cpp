@@ -1,6 +1,5 @@
 #include "platform/x11/X11ChildWindows.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -10,7 +9,6 @@
 #include <utility>
 
 #include "platform/picture/ImageRegistry.h"
-#include "platform/posix/SignalPipe.h"
 #include "platform/x11/X11ErrorLog.h"
 
 namespace fl {
@@ -46,7 +44,6 @@ bool X11ChildWindows::Start() {
   errors_ = std::make_unique<X11ErrorLog>(display_);
   wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
   wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
-  activeWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
   return true;
 }
 
@@ -70,7 +67,8 @@ bool X11ChildWindows::OpenWindow(const WindowPlan& plan) {
   // End signals become events only once a child exists: the display alone is
   // also opened for questions about other programs' windows, in modes whose
   // own loop must keep the usual end on a signal.
-  if (!signals_) signals_ = std::make_unique<SignalPipe>();
+  signals_.Catch(true);
+  catching_ = true;
   Child child;
   child.parent = plan.owner;
   if (!UsableParent(child.parent, child.width, child.height, child.visual, child.depth)) return false;
@@ -244,14 +242,14 @@ WindowEvent X11ChildWindows::WaitEvent() {
   const WindowEvent none{EventKind::Gone, -1, -1};
   if (display_ == nullptr || broken_) return none;
   for (;;) {
-    if (signals_ && signals_->Take()) return WindowEvent{EventKind::Quit, -1, -1};
+    if (catching_ && signals_.ExitCode()) return WindowEvent{EventKind::Quit, -1, -1};
     if (children_.empty()) return none;
     while (XPending(display_) > 0) {
       XEvent event;
       XNextEvent(display_, &event);
       if (auto translated = Translate(event)) return *translated;
     }
-    const int signalEnd = signals_ ? signals_->ReadEnd() : -1;
+    const int signalEnd = catching_ ? signals_.ReadEnd() : -1;
     pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signalEnd, POLLIN, 0}};
     const int ready = poll(waits, signalEnd >= 0 ? 2 : 1, -1);
     if (ready < 0 && errno != EINTR) return none;
@@ -262,40 +260,6 @@ WindowEvent X11ChildWindows::WaitEvent() {
       return none;
     }
   }
-}
-
-bool X11ChildWindows::IsWindow(NativeWindow window) {
-  if (!InRange(window) || !Start()) return false;
-  errors_->Checkpoint();
-  XWindowAttributes attributes{};
-  return XGetWindowAttributes(display_, window, &attributes) != 0 && errors_->Checkpoint();
-}
-
-NativeWindow X11ChildWindows::ParentOf(NativeWindow window) {
-  if (!InRange(window) || !Start()) return 0;
-  errors_->Checkpoint();
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0 || !errors_->Checkpoint()) return 0;
-  if (children != nullptr) XFree(children);
-  return parent == root ? 0 : parent;
-}
-
-NativeWindow X11ChildWindows::ActiveWindow() {
-  if (!Start()) return 0;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  NativeWindow active = 0;
-  if (XGetWindowProperty(display_, DefaultRootWindow(display_), activeWindow_, 0, 1, False, XA_WINDOW, &type, &format,
-                         &count, &after, &data) == Success &&
-      type == XA_WINDOW && format == 32 && count == 1 && data != nullptr) {
-    active = *reinterpret_cast<unsigned long*>(data);
-  }
-  if (data != nullptr) XFree(data);
-  return active;
 }
 
 }  // namespace fl

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "platform/Windows.h"
+#include "platform/posix/PosixEndSignals.h"
+#include "platform/x11/X11NativeWindows.h"
 #include "platform/x11/XImageFromPicture.h"
 
 struct _XDisplay;
@@ -14,7 +16,6 @@ union _XEvent;
 namespace fl {
 
 class X11ErrorLog;
-class SignalPipe;
 
 // Child windows inside other programs' windows (the preview), drawn with Xlib,
 // with image boxes as their only controls. Other window kinds are not made
@@ -45,21 +46,24 @@ class X11ChildWindows : public Windows {
   void SetState(int, int, int) override {}
   std::string Text(int, int) override { return std::string(); }
   void SetText(int, int, const std::string&) override {}
+  void SelectText(int, int) override {}
   void AddEntry(int, int, const std::string&, int) override {}
   void ShowControl(int window, int control, bool shown) override;
   void EnableControl(int, int, bool) override {}
   void SetImage(int window, int control, int image) override;
 
   // Close: WM_DELETE_WINDOW sent to a child. Gone: a child or its parent was
-  // destroyed, or the connection to the server broke. Quit: SIGTERM or SIGINT.
+  // destroyed, or the connection to the server broke. Quit: SIGTERM, SIGINT
+  // or SIGHUP.
   WindowEvent WaitEvent() override;
 
   std::optional<std::string> ChooseFile(int, const FileRequest&) override { return std::nullopt; }
   void SetBusy(bool) override {}
 
-  NativeWindow ParentOf(NativeWindow window) override;
-  NativeWindow ActiveWindow() override;
-  bool IsWindow(NativeWindow window) override;
+  // Other programs' windows are answered in one place for every backend.
+  NativeWindow ParentOf(NativeWindow window) override { return native_.ParentOf(window); }
+  NativeWindow UnnamedOwner() override { return 0; }
+  bool IsWindow(NativeWindow window) override { return native_.IsWindow(window); }
 
  private:
   struct ImageBox {
@@ -94,10 +98,11 @@ class X11ChildWindows : public Windows {
   _XDisplay* display_ = nullptr;
   bool broken_ = false;  // the server went away
   std::unique_ptr<X11ErrorLog> errors_;
-  std::unique_ptr<SignalPipe> signals_;
+  X11NativeWindows native_;
+  PosixEndSignals signals_;
+  bool catching_ = false;
   unsigned long wmProtocols_ = 0;
   unsigned long wmDeleteWindow_ = 0;
-  unsigned long activeWindow_ = 0;
   std::map<int, Child> children_;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/x11/X11NativeWindows.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -93,28 +92,6 @@ std::uint64_t X11NativeWindows::ParentOf(std::uint64_t window) {
   if (children) XFree(children);
   if (status == 0 || errors.Failed() || parent == root) return 0;
   return parent;
-}
-
-std::uint64_t X11NativeWindows::ActiveWindow() {
-  Display* display = Connect();
-  if (!display) return 0;
-  ErrorRecorder errors(display);
-  const Atom property = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  std::uint64_t active = 0;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      data && type == XA_WINDOW && format == 32 && count == 1) {
-    // Format 32 properties come as longs, whatever their size.
-    active = static_cast<std::uint64_t>(*reinterpret_cast<unsigned long*>(data));
-  }
-  if (data) XFree(data);
-  if (errors.Failed() || !Plausible(active)) return 0;
-  return active;
 }
 
 bool X11NativeWindows::SetTransientFor(std::uint64_t window, std::uint64_t owner) {

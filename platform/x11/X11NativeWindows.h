@@ -21,8 +21,6 @@ class X11NativeWindows {
   // The window's parent; 0 for a top-level window (whose parent is the root),
   // for the root itself and for anything that is not a window.
   std::uint64_t ParentOf(std::uint64_t window);
-  // The window manager's active window (_NET_ACTIVE_WINDOW), 0 when none.
-  std::uint64_t ActiveWindow();
   bool IsWindow(std::uint64_t window);
 
   // Marks `window` as transient for `owner` (WM_TRANSIENT_FOR); false when

@@ -97,6 +97,23 @@ TEST(CommandLine, FrameworkSwitchesSelectTheWindow) {
   }
 }
 
+// Where no framework starts hacks, its switches and environment open the
+// settings window like any other switch, and the classic switches keep theirs.
+TEST(CommandLine, WithoutFrameworksTheirSwitchesAreAnyOther) {
+  const Case cases[] = {
+      {{"-root"}, Mode::SettingsWithoutOwner, 0},
+      {{"-window-id", "1234"}, Mode::SettingsWithoutOwner, 0},
+      {{"/s", "--root"}, Mode::Screensaver, 0},
+      {{"/p", "1234", "-root"}, Mode::Preview, 1234},
+      {{}, Mode::SettingsWithoutOwner, 0},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ReadCommandLine(c.parameters, "0x600001", false);
+    EXPECT_EQ(line.mode, c.mode) << (c.parameters.empty() ? "(none)" : c.parameters[0]);
+    EXPECT_EQ(line.targetWindow, c.target);
+  }
+}
+
 TEST(CommandLine, FrameworkOptionsTakeNumbersOnly) {
   const SettingOverrides read =
       ReadCommandLine({"-root", "-flakes", "300", "--flake-size=12", "--WIND", "2", "-speed", "7x", "--background",

@@ -55,8 +55,20 @@ class DialogFixture : public FakeServicesTest {
   void User(EventKind kind, int control, std::function<void()> step = {}) {
     windows.Queue({kind, settings_ids::kWindow, control}, std::move(step));
   }
+  // The field's whole text replaced (cleared, pasted over).
   void Type(int control, std::string text) {
-    User(EventKind::Changed, control, [this, control, text] { Control(control).text = text; });
+    User(EventKind::Changed, control, [this, control, text] {
+      Control(control).text = text;
+      Control(control).selected = false;
+    });
+  }
+  // One key: it replaces a selected text, else goes in at the end.
+  void Key(int control, char key) {
+    User(EventKind::Changed, control, [this, control, key] {
+      FakeControl& field = Control(control);
+      field.text = field.selected ? std::string(1, key) : field.text + key;
+      field.selected = false;
+    });
   }
 
   std::vector<std::string> BoxTexts() const {

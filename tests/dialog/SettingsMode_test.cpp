@@ -21,9 +21,28 @@ TEST_F(SettingsModeTest, FlakeCountCorrectedAsTheUserTypes) {
   Open();
   for (const Case& c : cases) {
     Control(kFlakes).text = c.typed;
+    Control(kFlakes).selected = false;
     CorrectFlakeCount();
     EXPECT_EQ(Control(kFlakes).state, c.value) << c.typed;
     EXPECT_EQ(Control(kFlakes).text, c.shown) << c.typed;
+    // A text put in is selected, so the next key replaces it; typed text is left alone.
+    EXPECT_EQ(Control(kFlakes).selected, c.shown != std::string(c.typed)) << c.typed;
+  }
+}
+
+TEST_F(SettingsModeTest, TypingOnAfterACorrectionReplacesIt) {
+  const struct Case {
+    const char* first;  // what the field holds before the keys
+    const char* keys;
+    int saved;
+  } cases[] = {{"", "25", 25}, {"3000", "150", 150}, {"7", "5", 75}};
+  for (const Case& c : cases) {
+    windows = FakeWindows();
+    Type(kFlakes, c.first);
+    for (const char* key = c.keys; *key; ++key) Key(kFlakes, *key);
+    User(EventKind::Pressed, kOk);
+    SettingsMode(0);
+    EXPECT_EQ(Settings.flakes, c.saved) << c.first << " then " << c.keys;
   }
 }
 
@@ -213,15 +232,16 @@ TEST_F(SettingsModeTest, HomePageFeedbackAndUpdateButtons) {
   EXPECT_FALSE(ConfigWritten());
 }
 
-TEST_F(SettingsModeTest, OwnerIsTheNamedWindowsParentOrTheActiveWindow) {
-  windows.parents = {{0x500, 0x100}, {0x100, 0}, {0x700, 0}};
-  windows.active = 0x700;
+TEST_F(SettingsModeTest, OwnerIsTheNamedWindowsParentOrTheSystemsOwner) {
+  const NativeWindow wide = (NativeWindow{1} << 32) | 0x500;  // no 32-bit handle
+  windows.parents = {{0x500, 0x100}, {0x100, 0}, {0x700, 0}, {wide, 0x100}};
+  windows.unnamedOwner = 0x700;
   struct Case {
     NativeWindow named;
     NativeWindow owner;
-  } cases[] = {{0x500, 0x100}, {0, 0x700}, {0x999, 0}, {0x100, 0}};
+  } cases[] = {{0x500, 0x100}, {0, 0x700}, {0x999, 0}, {0x100, 0}, {wide, 0}};
   for (const Case& c : cases) EXPECT_EQ(SettingsOwner(c.named), c.owner) << c.named;
-  windows.active = 0x42;  // not a window
+  windows.unnamedOwner = 0x42;  // not a window
   EXPECT_EQ(SettingsOwner(0), 0u);
 }
 

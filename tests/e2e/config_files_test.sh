@@ -30,23 +30,42 @@ for folder in "$WORK/home/.config" "$WORK/not" "$WORK/not/yet/there" "$WORK/not/
   [ "$(stat -c %a "$folder")" = 700 ] || fail "mode of $folder: $(stat -c %a "$folder")"
 done
 
-echo "-- a missing runtime folder falls back to the lock in the temporary folder"
+echo "-- a missing runtime folder falls back to the lock in a private folder of the temporary folder"
+LOCK_FOLDER="$TMPDIR/$SAVER_TITLE-$(id -u)"
 rm -f "$DATA/config.ini"
 XDG_RUNTIME_DIR=$WORK/no-runtime install_config
 expect_saved "$DATA"
-# A lock there that another process holds still means a second instance.
+[ "$(stat -c %a "$LOCK_FOLDER")" = 700 ] || fail "lock folder mode: $(stat -c %a "$LOCK_FOLDER")"
+# A lock there that another process holds still means a second instance, and
+# "-i" says that it saved nothing.
 rm "$DATA/config.ini"
-exec 9>"$TMPDIR/$SAVER_TITLE-$(id -u).lock"
+exec 9>"$LOCK_FOLDER/$SAVER_TITLE.lock"
 flock -n 9 || fail "could not take the fallback lock"
 XDG_RUNTIME_DIR=$WORK/no-runtime install_config
 exec 9>&-
-[ "$EXIT_CODE" = 0 ] || fail "second instance exit code $EXIT_CODE"
+[ "$EXIT_CODE" = 1 ] || fail "second instance exit code $EXIT_CODE"
+grep -q 'another instance' "$WORK/err" || fail "second instance stderr: $(cat "$WORK/err")"
 [ ! -e "$DATA/config.ini" ] || fail "a second instance saved"
+# A folder of that name that another user made first holds no lock of ours:
+# nobody can keep the program from running by holding one there.
+if [ "$(id -u)" = 0 ]; then
+  rm -rf "$LOCK_FOLDER"
+  mkdir -m 777 "$LOCK_FOLDER"
+  chown 65534 "$LOCK_FOLDER"
+  : >"$LOCK_FOLDER/$SAVER_TITLE.lock"
+  exec 9>"$LOCK_FOLDER/$SAVER_TITLE.lock"
+  flock -n 9 || fail "could not take the planted lock"
+  XDG_RUNTIME_DIR=$WORK/no-runtime install_config
+  exec 9>&-
+  expect_saved "$DATA"
+  rm -rf "$LOCK_FOLDER"
+fi
 
 echo "-- the background files of a killed run go at the next start, unless another instance holds the guard"
-for file in desktop.bmp wallpaper.bmp; do printf 'x' >"$DATA/$file"; done
-exec 9>"$TMPDIR/$SAVER_TITLE-$(id -u).lock"
+XDG_RUNTIME_DIR=$WORK/no-runtime install_config   # makes the lock folder
+exec 9>"$LOCK_FOLDER/$SAVER_TITLE.lock"
 flock -n 9 || fail "could not take the fallback lock"
+for file in desktop.bmp wallpaper.bmp; do printf 'x' >"$DATA/$file"; done
 XDG_RUNTIME_DIR=$WORK/no-runtime install_config
 exec 9>&-
 [ -e "$DATA/desktop.bmp" ] && [ -e "$DATA/wallpaper.bmp" ] || fail "a second instance removed a run's files"

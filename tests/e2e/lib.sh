@@ -13,9 +13,11 @@ DATA="$XDG_CONFIG_HOME/Larkmoor/Frostlight Screensaver"
 export FROSTLIGHT_VENDOR_HOST=127.0.0.1:9
 XVFB_PID=
 APP_PID=
+WM_PID=
 
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
@@ -39,6 +41,18 @@ start_xvfb() {
   done
   [ -s "$fdfile" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$fdfile")"
+}
+
+# start_window_manager: openbox on the display, once it manages windows.
+start_window_manager() {
+  command -v openbox >/dev/null || fail "openbox is not installed (tools/setup.sh installs it)"
+  openbox >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
 }
 
 # hold_window WxH: a window of another program (PREVIEW_FIXTURES), kept until

@@ -9,13 +9,8 @@ PICTURE=${FROSTLIGHT_SOURCE_DIR:?}/assets/pictures/preview.bmp
 start_xvfb 640x480x24
 
 HOST_PID=
-WM_PID=
 PARENT=
-cleanup_preview() {
-  [ -n "$HOST_PID" ] && kill "$HOST_PID" 2>/dev/null || true
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-}
-trap 'cleanup_preview; cleanup' EXIT
+trap '[ -n "$HOST_PID" ] && kill "$HOST_PID" 2>/dev/null; cleanup' EXIT
 
 # open_area WxH: a window standing in for the preview area; sets PARENT.
 open_area() {
@@ -99,13 +94,6 @@ done
 close_area
 
 echo "-- the same under a window manager"
-command -v openbox >/dev/null || fail "openbox is not installed (tools/setup.sh installs it)"
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+start_window_manager
 preview_cycle
 echo PASS

@@ -21,9 +21,12 @@ light=$($PROBE "$shot" count-light 0 0 1024 768)
 ((light > 50)) || fail "no flakes visible: $light light pixels"
 xdotool key a
 still_running
-# The config file is not touched by a second instance, which ends at once.
+# The config file is not touched by a second instance, which ends at once;
+# "-i" says that it saved nothing.
 cp "$DATA/config.ini" "$WORK/config.before"
-"$PROGRAM" -i || fail "second instance exit code $?"
+code=0
+"$PROGRAM" -i 2>/dev/null || code=$?
+[ "$code" = 1 ] || fail "second instance exit code $code"
 cmp "$WORK/config.before" "$DATA/config.ini" || fail "second instance wrote config.ini"
 xdotool mousemove_relative -- 60 0
 expect_exit 10

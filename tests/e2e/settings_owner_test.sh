@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # /c:<id> of a child window: the settings window is transient for the child's
-# top-level parent; an id that is no window opens it without owner.
+# top-level parent; an id that is no window opens it without owner, and so
+# does -c alone (the desktop menu's), whichever window is active.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/settings_lib.sh"
 start_xvfb 1024x768x24
@@ -22,9 +23,20 @@ expect_settings_end
 # The owner has the focus back.
 [ $(($(xdotool getwindowfocus))) = $((owner)) ] || fail "focus on $(xdotool getwindowfocus), not $owner"
 
-start_settings "/c:0x7fffffff"
-transient=$(xprop -id "$SETTINGS_WIN" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
-[ -z "$transient" ] || fail "owned by $transient without a window"
-click $CANCEL_XY
-expect_settings_end
+# A window manager makes the owner window the active one.
+start_window_manager
+for _ in $(seq 100); do
+  xdotool windowactivate "$owner" 2>/dev/null || true
+  active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+  [ -n "$active" ] && [ $((active)) = $((owner)) ] && break
+  sleep 0.1
+done
+[ $((active)) = $((owner)) ] || fail "the owner window never became active: $active"
+for switch in /c:0x7fffffff -c; do
+  start_settings "$switch"
+  transient=$(xprop -id "$SETTINGS_WIN" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
+  [ -z "$transient" ] || fail "$switch: owned by $transient"
+  click $CANCEL_XY
+  expect_settings_end
+done
 echo "settings owner: ok"

@@ -9,7 +9,8 @@ mkdir -p "$WORK/pictures"
 "$E2E_FIXTURES" quadrants-png "$WORK/pictures/chosen.png"
 write_config 'foreground = 1' "foregroundimage = $WORK/pictures/old.png"
 start_settings
-xdotool windowfocus --sync "$SETTINGS_WIN" key ctrl+Next ctrl+Next   # the Foreground page
+# The Foreground page, by Ctrl+Tab and Ctrl+Shift+Tab.
+xdotool windowfocus --sync "$SETTINGS_WIN" key ctrl+Tab ctrl+Tab ctrl+Tab ctrl+shift+Tab
 sleep 0.3
 click $FOREGROUND_BROWSE_XY
 requester=$(wait_window '^Open Image$') || fail "no file requester"

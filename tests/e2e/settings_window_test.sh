@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The settings window opens at its size, centred; Enter (OK) saves; Cancel,
+# The settings window opens at its size, centred; Enter (OK) saves, also
+# from the display mode list that has the focus at open; Cancel,
 # Escape and the close box after changes leave config.ini byte for byte; OK
 # with "Custom Images" and an empty path shows the error box and saves nothing.
 source "$(dirname "$0")/lib.sh"
@@ -21,6 +22,19 @@ xdotool windowfocus --sync "$SETTINGS_WIN" key Return
 expect_settings_end
 grep -q $'^flakes = 500\r$' "$DATA/config.ini" || fail "OK did not save: $(cat "$DATA/config.ini")"
 grep -q $'^Language = en\r$' "$DATA/config.ini" || fail "no Language after OK"
+
+# The focus starts on the page's first control, so Tab reaches the flake
+# count next; cleared, it becomes "10", selected: typing on replaces it.
+write_config 'flakes = 321'
+start_settings
+xdotool windowfocus --sync "$SETTINGS_WIN"
+sleep 0.3
+xdotool key Tab ctrl+a BackSpace
+sleep 0.3
+xdotool type 25
+xdotool key Return
+expect_settings_end
+grep -q $'^flakes = 25\r$' "$DATA/config.ini" || fail "cleared and typed 25: $(grep -a flakes "$DATA/config.ini")"
 
 # Cancel, Escape and the close box after changes: the file stays as it was.
 write_config 'flakes = 321' 'background = 3' 'blankr = 10'
@@ -49,6 +63,11 @@ start_settings
 click $OK_XY
 box=$(wait_window '^Error$') || fail "no error box"
 still_open
+# The error icon: a patch of strong red that the box's text and button lack.
+sleep 0.5
+import -window "$box" "$WORK/error-box.png"
+red=$(convert "$WORK/error-box.png" -fx 'r>0.6 && g<0.35 && b<0.35' -format '%[fx:round(mean*w*h)]' info:)
+[ "$red" -ge 100 ] || fail "no error icon in the box ($red red pixels)"
 cmp -s "$DATA/config.ini" "$WORK/before.ini" || fail "invalid OK saved"
 xdotool windowfocus --sync "$box" key Return
 for _ in $(seq 50); do
@@ -60,12 +79,6 @@ click $CANCEL_XY
 expect_settings_end
 cmp -s "$DATA/config.ini" "$WORK/before.ini" || fail "config.ini changed"
 # The close box, through a window manager.
-openbox >/dev/null 2>&1 &
-OPENBOX_PID=$!
-trap 'kill $OPENBOX_PID 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager
 change_and_end close
 echo "settings window: ok"

@@ -6,13 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1024x768x24
 
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-trap 'kill "$WM_PID" 2>/dev/null; cleanup' EXIT
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager
 
 # The page goes to the desktop's opener; a stand-in records what it was given.
 record_opener

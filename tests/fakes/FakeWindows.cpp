@@ -103,6 +103,12 @@ void FakeWindows::SetText(int window, int control, const std::string& text) {
     return;
   }
   c->text = text;
+  c->selected = false;
+}
+
+void FakeWindows::SelectText(int window, int control) {
+  FakeControl* c = Find(window, control);
+  if (c && (c->plan.kind == ControlKind::TextField || c->plan.kind == ControlKind::SpinBox)) c->selected = true;
 }
 
 void FakeWindows::AddEntry(int window, int control, const std::string& text, int position) {

@@ -22,6 +22,7 @@ struct FakeControl {
   bool enabled = true;
   int image = -1;
   int order = 0;  // creation order within its window
+  bool selected = false;  // the whole text, until it is set again
 };
 
 struct FakeWindow {
@@ -45,7 +46,7 @@ class FakeWindows : public Windows {
   std::deque<std::optional<std::string>> fileAnswers;
   std::vector<bool> busyCalls;
   std::map<NativeWindow, NativeWindow> parents;
-  NativeWindow active = 0;
+  NativeWindow unnamedOwner = 0;
 
   FakeControl* Find(int window, int control);
   FakeWindow* FindWindow(int window);
@@ -65,6 +66,7 @@ class FakeWindows : public Windows {
   void SetState(int window, int control, int state) override;
   std::string Text(int window, int control) override;
   void SetText(int window, int control, const std::string& text) override;
+  void SelectText(int window, int control) override;
   void AddEntry(int window, int control, const std::string& text, int position) override;
   void ShowControl(int window, int control, bool shown) override;
   void EnableControl(int window, int control, bool enabled) override;
@@ -73,7 +75,7 @@ class FakeWindows : public Windows {
   std::optional<std::string> ChooseFile(int window, const FileRequest& request) override;
   void SetBusy(bool busy) override { busyCalls.push_back(busy); }
   NativeWindow ParentOf(NativeWindow window) override;
-  NativeWindow ActiveWindow() override { return active; }
+  NativeWindow UnnamedOwner() override { return unnamedOwner; }
   bool IsWindow(NativeWindow window) override { return window != 0 && parents.count(window) > 0; }
 };
 

@@ -93,7 +93,10 @@ TEST_F(PreviewTest, TheAreaGoingAwayOrASignalEndsTheProcess) {
 TEST_F(PreviewTest, NoUsableAreaShowsNothingAndReturns) {
   // A negative number must not wrap around into the id of a real window.
   windows.parents[static_cast<NativeWindow>(-1)] = 0;
-  for (std::int64_t parent : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{12345},
+  // Nor a number beyond 32 bits into the window its low half names.
+  const std::int64_t wide = (std::int64_t{1} << 32) | static_cast<std::int64_t>(kArea);
+  windows.parents[static_cast<NativeWindow>(wide)] = 0;
+  for (std::int64_t parent : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{12345}, wide,
                               std::numeric_limits<std::int64_t>::min()}) {
     SCOPED_TRACE(parent);
     windows.Queue({EventKind::Close, PreviewWindow, -1});

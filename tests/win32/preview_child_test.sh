@@ -41,3 +41,9 @@ done
 
 start_scr /p 12345
 expect_end
+
+# A number beyond 32 bits names no window, not the one its low half names.
+start_host
+start_scr /p $(((1 << 32) | HOST))
+expect_end
+[ -z "$(tool child "$HOST" || true)" ] || fail "a preview in the host of a 33-bit number"

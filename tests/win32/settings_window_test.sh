@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The settings window under Wine: every page shows; a flake count typed in and
-# confirmed with Enter (OK, the default button) is saved; Cancel and Escape
-# after changes leave config.ini byte for byte.
+# confirmed with Enter (OK, the default button) is saved, also after a cleared
+# field was corrected to "10" (selected, so typing on replaces it); Cancel and
+# Escape after changes leave config.ini byte for byte. The framework switches
+# of other systems open it like any other switch.
 source "$(dirname "$0")/wine.sh"
 source "$(dirname "$0")/ui_lib.sh"
 start_wine
@@ -28,6 +30,28 @@ type_flakes 777
 xdotool key Return
 expect_end
 grep -q $'^flakes = 777\r$' "$DATA/config.ini" || fail "OK did not save: $(cat "$DATA/config.ini")"
+
+start_scr /c
+wait_window "$SETTINGS_TITLE" || fail "no settings window: $(cat "$WORK/scr.log")"
+click_control "$SETTINGS_TITLE" 7
+xdotool key End shift+Home BackSpace
+sleep 0.5
+xdotool type 25
+xdotool key Return
+expect_end
+grep -q $'^flakes = 25\r$' "$DATA/config.ini" || fail "cleared and typed 25: $(grep -a flakes "$DATA/config.ini")"
+
+for switch in -root "-window-id 4194305" XSCREENSAVER_WINDOW; do
+  if [ "$switch" = XSCREENSAVER_WINDOW ]; then
+    XSCREENSAVER_WINDOW=4194305 start_scr
+  else
+    # shellcheck disable=SC2086
+    start_scr $switch
+  fi
+  wait_window "$SETTINGS_TITLE" || fail "$switch: no settings window: $(cat "$WORK/scr.log")"
+  xdotool key Escape
+  expect_end
+done
 
 cp "$DATA/config.ini" "$WORK/before.ini"
 for end in cancel escape close; do

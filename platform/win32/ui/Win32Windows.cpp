@@ -382,6 +382,13 @@ void Win32Windows::SetText(int window, int control, const std::string& text) {
   --quiet_;
 }
 
+void Win32Windows::SelectText(int window, int control) {
+  Control* c = Find(window, control);
+  if (c && (c->plan.kind == ControlKind::TextField || c->plan.kind == ControlKind::SpinBox)) {
+    SendMessageW(c->hwnd, EM_SETSEL, 0, -1);
+  }
+}
+
 void Win32Windows::AddEntry(int window, int control, const std::string& text, int position) {
   if (Control* c = Find(window, control)) win32::AddEntryTo(*c, text, position);
 }
@@ -435,7 +442,8 @@ NativeWindow Win32Windows::ParentOf(NativeWindow window) {
   return ToNative(GetParent(hwnd));
 }
 
-NativeWindow Win32Windows::ActiveWindow() { return ToNative(GetForegroundWindow()); }
+// The control panel starts /c without a window from its own, which is in front.
+NativeWindow Win32Windows::UnnamedOwner() { return ToNative(GetForegroundWindow()); }
 
 bool Win32Windows::IsWindow(NativeWindow window) { return window != 0 && ::IsWindow(ToHwnd(window)); }
 

@@ -42,6 +42,7 @@ class Win32Windows : public Windows {
   void SetState(int window, int control, int state) override;
   std::string Text(int window, int control) override;
   void SetText(int window, int control, const std::string& text) override;
+  void SelectText(int window, int control) override;
   void AddEntry(int window, int control, const std::string& text, int position = -1) override;
   void ShowControl(int window, int control, bool shown) override;
   void EnableControl(int window, int control, bool enabled) override;
@@ -55,7 +56,7 @@ class Win32Windows : public Windows {
   void SetBusy(bool busy) override;
 
   NativeWindow ParentOf(NativeWindow window) override;
-  NativeWindow ActiveWindow() override;
+  NativeWindow UnnamedOwner() override;
   bool IsWindow(NativeWindow window) override;
 
   // Destroys every window; the platform calls it before the process ends.

@@ -320,12 +320,11 @@ TEST_F(WxWindowsTest, ForeignWindowIdsOfAnyValueGetADefinedAnswer) {
     EXPECT_EQ(windows.IsWindow(id), id == root) << id;
   }
 
-  EXPECT_EQ(windows.ActiveWindow(), 0u) << "no window manager, no active window";
   const long active = static_cast<long>(inner);
   XChangeProperty(x_, root, XInternAtom(x_, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&active), 1);
   XSync(x_, False);
-  EXPECT_EQ(windows.ActiveWindow(), inner);
+  EXPECT_EQ(windows.UnnamedOwner(), 0u) << "the active window is no owner the user chose";
   XDeleteProperty(x_, root, XInternAtom(x_, "_NET_ACTIVE_WINDOW", False));
   XDestroyWindow(x_, top);
   XSync(x_, False);
