@@ -4,37 +4,20 @@
 
 #include "platform/picture/PictureDecoder.h"
 #include "platform/picture/PictureDrawing.h"
-#include "platform/picture/PictureLimits.h"
+#include "platform/picture/SpritePictures.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlTextures.h"
 
 namespace fl {
-namespace {
-
-bool MakeFrom(SdlScreen& screen, int id, std::optional<Picture> picture, bool pictureAlpha) {
-  if (!picture) return false;
-  ApplyPictureAlpha(*picture, pictureAlpha);
-  return screen.MakeSprite(id, *picture);
-}
-
-// Sprites are drawn on this screen, never larger than it but for a picture
-// drawn at its own size, of which the screen shows a part.
-std::int64_t ShownPixels(SdlScreen& screen) {
-  std::int32_t width = 0, height = 0;
-  screen.OutputSize(width, height);
-  return ShownPicturePixels(width, height);
-}
-
-}  // namespace
 
 bool SdlScreen::LoadSprite(int id, const std::string& path, bool pictureAlpha) {
   if (!renderer_ || !SdlSpriteTable::IdAllowed(id)) return false;
-  return MakeFrom(*this, id, LoadPictureFile(path, ShownPixels(*this)), pictureAlpha);
+  return MakeSpriteFrom(*this, id, LoadPictureFile(path, ShownPixelsOf(*this)), pictureAlpha);
 }
 
 bool SdlScreen::LoadSpriteFromBytes(int id, std::span<const std::uint8_t> bytes, bool pictureAlpha) {
   if (!renderer_ || !SdlSpriteTable::IdAllowed(id)) return false;
-  return MakeFrom(*this, id, DecodePicture(bytes, ShownPixels(*this)), pictureAlpha);
+  return MakeSpriteFrom(*this, id, DecodePicture(bytes, ShownPixelsOf(*this)), pictureAlpha);
 }
 
 bool SdlScreen::MakeSprite(int id, const Picture& picture) {

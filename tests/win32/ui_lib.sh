@@ -31,18 +31,6 @@ wait_window() {
   return 1
 }
 
-# start_host: another program's window for a preview to live in (HOST).
-start_host() {
-  rm -f "$WORK/host"
-  "$WINE_RUN" "$WINE_PREFIX" "$WINDOW_TOOL" host "$(windows_path "$WORK/host")" >/dev/null 2>&1 &
-  for _ in $(seq 100); do
-    [ -s "$WORK/host" ] && break
-    sleep 0.1
-  done
-  HOST=$(tr -d '\r\n' <"$WORK/host")
-  [ -n "$HOST" ] || fail "no host window"
-}
-
 # click_control TITLE CONTROL: a click on the middle of the shown control of
 # that id in the window with that title.
 click_control() {

@@ -3,37 +3,20 @@
 
 #include "platform/picture/PictureDecoder.h"
 #include "platform/picture/PictureDrawing.h"
-#include "platform/picture/PictureLimits.h"
+#include "platform/picture/SpritePictures.h"
 #include "platform/win32/display/D3d9Screen.h"
 #include "platform/win32/display/D3d9Textures.h"
 
 namespace fl {
-namespace {
-
-bool MakeFrom(D3d9Screen& screen, int id, std::optional<Picture> picture, bool pictureAlpha) {
-  if (!picture) return false;
-  ApplyPictureAlpha(*picture, pictureAlpha);
-  return screen.MakeSprite(id, *picture);
-}
-
-// Sprites are drawn on this screen, never larger than it but for a picture
-// drawn at its own size, of which the screen shows a part.
-std::int64_t ShownPixels(D3d9Screen& screen) {
-  std::int32_t width = 0, height = 0;
-  screen.OutputSize(width, height);
-  return ShownPicturePixels(width, height);
-}
-
-}  // namespace
 
 bool D3d9Screen::LoadSprite(int id, const std::string& path, bool pictureAlpha) {
   if (!device_ || !D3d9SpriteTable::IdAllowed(id)) return false;
-  return MakeFrom(*this, id, LoadPictureFile(path, ShownPixels(*this)), pictureAlpha);
+  return MakeSpriteFrom(*this, id, LoadPictureFile(path, ShownPixelsOf(*this)), pictureAlpha);
 }
 
 bool D3d9Screen::LoadSpriteFromBytes(int id, std::span<const std::uint8_t> bytes, bool pictureAlpha) {
   if (!device_ || !D3d9SpriteTable::IdAllowed(id)) return false;
-  return MakeFrom(*this, id, DecodePicture(bytes, ShownPixels(*this)), pictureAlpha);
+  return MakeSpriteFrom(*this, id, DecodePicture(bytes, ShownPixelsOf(*this)), pictureAlpha);
 }
 
 bool D3d9Screen::MakeSprite(int id, const Picture& picture) {

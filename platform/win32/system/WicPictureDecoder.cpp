@@ -149,8 +149,9 @@ std::optional<Picture> Decode(const WicRequest& request) {
   // Palette pictures are looked up whole (and scaled by DecodePicture), any
   // other picture larger than wanted is scaled by WIC as it is read.
   const PictureSize size = indexBits != 0 ? PictureSize{width, height} : FittedSize(width, height, request.fitPixels);
+  const bool scaled = size != PictureSize{width, height};
   ComPtr<IWICBitmapSource> source = frame;
-  if (size != PictureSize{width, height}) {
+  if (scaled) {
     source = Scaled(*factory.Get(), *frame.Get(), static_cast<UINT>(size.width), static_cast<UINT>(size.height));
     if (!source) return std::nullopt;
   }
@@ -163,7 +164,7 @@ std::optional<Picture> Decode(const WicRequest& request) {
   }
   picture.width = static_cast<int>(size.width);
   picture.height = static_cast<int>(size.height);
-  if (size != PictureSize{width, height}) {
+  if (scaled) {
     picture.sourceWidth = static_cast<int>(width);
     picture.sourceHeight = static_cast<int>(height);
   }
