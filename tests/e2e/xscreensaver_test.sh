@@ -71,17 +71,24 @@ activate() {
 }
 
 # deactivate: the hack gone soon, nothing left behind. The hack itself ends
-# within milliseconds of SIGTERM (framework_test.sh); the limit here also covers
-# the daemon's own reaction, which a loaded machine slows down.
+# within milliseconds of SIGTERM (framework_test.sh); what is timed here starts
+# when the daemon reports the screen unblanked. A daemon slowed by a loaded
+# machine can still report it blanked after the command: it is asked again, as
+# a user would move the mouse again.
 running() { case $(ps -o stat= -p "$1") in "" | Z*) return 1 ;; esac; }
+blanked() { run_as_user xscreensaver-command -time 2>/dev/null | grep "screen blanked" >/dev/null; }
 deactivate() {
-  run_as_user xscreensaver-command -deactivate >/dev/null || fail "-deactivate"
-  # Ended, though the daemon may reap it a little later.
-  for _ in $(seq 30); do
+  local unblanked_polls=0
+  for attempt in $(seq 100); do
+    if ((attempt % 20 == 1)) && blanked; then
+      run_as_user xscreensaver-command -deactivate >/dev/null || fail "-deactivate"
+    fi
     running "$HACK" || break
+    blanked || unblanked_polls=$((unblanked_polls + 1))
+    ((unblanked_polls < 30)) || break
     sleep 0.1
   done
-  ! running "$HACK" || fail "the hack still runs 3 s after -deactivate"
+  running "$HACK" && fail "the hack still runs 3 s after the daemon unblanked ($(run_as_user xscreensaver-command -time 2>&1); $(ps -o pid,stat,wchan:20,args -p "$HACK"); $(cat "$WORK/daemon.log"))"
   [ "$(ls "$DATA")" = config.ini ] || fail "left behind: $(ls "$DATA")"
 }
 
