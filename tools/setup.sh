@@ -16,6 +16,8 @@ packages=(
   gsettings-desktop-schemas python3 clang-14 libclang-rt-14-dev imagemagick openssl
   # the screensaver framework and the two-monitor X server of the end-to-end tests
   xscreensaver xserver-xorg-core xserver-xorg-video-dummy
+  # the headless Wayland session of the end-to-end tests and its screen copier
+  sway grim wtype
   # the Debian package's checks
   lintian
   # the Windows program: cross compiler, zlib for it, and Wine for its tests; its
