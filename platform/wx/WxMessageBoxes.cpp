@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/wx/EndSignalWatch.h"
 #include "platform/wx/GtkWidgets.h"
 
 namespace fl {
@@ -28,6 +29,7 @@ int WxMessageBoxes::Show(const std::string& title, const std::string& text, BoxS
     case BoxStyle::Question: flags |= wxYES_NO | wxICON_QUESTION; break;
   }
   wxMessageDialog dialog(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(title), flags);
+  EndSignalWatch endSignals(dialog);
   int answer = dialog.ShowModal();
   if (style == BoxStyle::Question) return answer == wxID_YES ? BoxYes : BoxNo;
   return BoxOk;

@@ -52,7 +52,7 @@ expect_count "$shot" $((504 * 376)) count-colour $yellow 520 392 504 376
 end_run
 [ ! -e "$DATA/wallpaper.bmp" ] || fail "wallpaper.bmp left behind"
 
-echo "-- no readable wallpaper: the error box, then the end without a run"
+echo "-- no readable wallpaper: the error box, then the end without a run (by OK, or by SIGTERM)"
 printf 'not a picture' >"$WORK/text.png"
 for setting in "file://$WORK/quadrants.png none" "file://$WORK/missing.png wallpaper" \
     "file://$WORK/text.png stretched"; do
@@ -69,8 +69,14 @@ for setting in "file://$WORK/quadrants.png none" "file://$WORK/missing.png wallp
   done
   [ -n "$box" ] || fail "no error box"
   ! xdotool search --name "^$SAVER_TITLE\$" >/dev/null 2>&1 || fail "the screen run started"
-  xdotool windowfocus --sync "$box" key Return
-  expect_exit 10
+  if [ "$options" = stretched ]; then
+    # Nobody at the screen to answer: a request to end closes the box as OK would.
+    kill -TERM "$APP_PID"
+    expect_exit 10
+  else
+    xdotool windowfocus --sync "$box" key Return
+    expect_exit 10
+  fi
   ! xdotool search --name "^$SAVER_TITLE\$" >/dev/null 2>&1 || fail "the screen run started"
   [ ! -e "$DATA/wallpaper.bmp" ] || fail "wallpaper.bmp written"
 done
