@@ -1,0 +1,73 @@
+# The idle watcher in the end-to-end tests: source after lib.sh. Its runs are
+# its child processes, found by the watcher's process id (other copies of the
+# program may run beside the test).
+
+WATCHER_PID=
+RUN_PID=
+HELPERS=()  # more background processes for the clean-up to end
+trap 'stop_watcher; for pid in "${HELPERS[@]}"; do kill "$pid" 2>/dev/null || true; done; cleanup' EXIT
+
+# start_watcher [PREFIX...] -- MINUTES: starts `PREFIX... PROGRAM --idle
+# MINUTES` in the background (SIGINT as from a terminal); its output goes to
+# $WORK/watcher.log.
+start_watcher() {
+  local prefix=()
+  while [ "$1" != -- ]; do prefix+=("$1"); shift; done
+  shift
+  "${prefix[@]}" env --default-signal=INT "$PROGRAM" --idle "$1" >"$WORK/watcher.log" 2>&1 &
+  WATCHER_PID=$!
+}
+
+stop_watcher() {
+  [ -n "$WATCHER_PID" ] && kill "$WATCHER_PID" 2>/dev/null || true
+  WATCHER_PID=
+}
+
+# run_of_watcher: the process id of the run the watcher started, if any (an
+# ended run the watcher has not reaped yet is none).
+run_of_watcher() { ps -o pid=,stat= --ppid "$WATCHER_PID" 2>/dev/null | awk '$2 !~ /^Z/ { print $1; exit }' || true; }
+
+# wait_for_run SECONDS: a run starts within the time; sets RUN_PID. (The run
+# may not show yet: see run_shows.)
+wait_for_run() {
+  for _ in $(seq $(($1 * 10))); do
+    RUN_PID=$(run_of_watcher)
+    [ -n "$RUN_PID" ] && return 0
+    kill -0 "$WATCHER_PID" 2>/dev/null || fail "the watcher ended: $(cat "$WORK/watcher.log")"
+    sleep 0.1
+  done
+  fail "no run within $1 s: $(cat "$WORK/watcher.log")"
+}
+
+# no_run_for SECONDS [COMMAND...]: no run starts for that long, COMMAND (if
+# given) repeated every second meanwhile.
+no_run_for() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 5))); do
+    [ -z "$(run_of_watcher)" ] || fail "a run started"
+    kill -0 "$WATCHER_PID" 2>/dev/null || fail "the watcher ended: $(cat "$WORK/watcher.log")"
+    if (($#)); then "$@"; fi
+    sleep 0.2
+  done
+}
+
+# run_gone PID SECONDS: the process ends within the time.
+run_gone() {
+  for _ in $(seq $(($2 * 10))); do
+    case $(ps -o stat= -p "$1") in "" | Z*) return 0 ;; esac
+    sleep 0.1
+  done
+  fail "process $1 still runs"
+}
+
+# end_watcher: SIGTERM ends the watcher with 0 and the run it started, if any.
+end_watcher() {
+  local run
+  run=$(run_of_watcher)
+  kill -TERM "$WATCHER_PID"
+  wait_for_exit "$WATCHER_PID" 10
+  [ "$EXIT_CODE" = 0 ] || fail "watcher exit after SIGTERM: $EXIT_CODE ($(cat "$WORK/watcher.log"))"
+  WATCHER_PID=
+  if [ -n "$run" ]; then run_gone "$run" 5; fi
+}
