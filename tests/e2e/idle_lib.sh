@@ -3,19 +3,33 @@
 # program may run beside the test).
 
 WATCHER_PID=
+LAUNCH_PID=
 RUN_PID=
 HELPERS=()  # more background processes for the clean-up to end
 trap 'stop_watcher; for pid in "${HELPERS[@]}"; do kill "$pid" 2>/dev/null || true; done; cleanup' EXIT
 
 # start_watcher [PREFIX...] -- MINUTES: starts `PREFIX... PROGRAM --idle
 # MINUTES` in the background (SIGINT as from a terminal); its output goes to
-# $WORK/watcher.log.
+# $WORK/watcher.log. A prefix may leave processes between this shell
+# (LAUNCH_PID, which ends with the watcher's exit code) and the watcher itself
+# (WATCHER_PID).
 start_watcher() {
   local prefix=()
   while [ "$1" != -- ]; do prefix+=("$1"); shift; done
   shift
   "${prefix[@]}" env --default-signal=INT "$PROGRAM" --idle "$1" >"$WORK/watcher.log" 2>&1 &
-  WATCHER_PID=$!
+  LAUNCH_PID=$!
+  WATCHER_PID=$LAUNCH_PID
+  for _ in $(seq 100); do
+    case $(ps -o args= -p "$WATCHER_PID") in
+      "$PROGRAM --idle $1") return 0 ;;
+      "") WATCHER_PID=$LAUNCH_PID ;;
+      *) WATCHER_PID=$(pgrep -P "$WATCHER_PID" | head -n1 || true) ;;
+    esac
+    [ -n "$WATCHER_PID" ] || WATCHER_PID=$LAUNCH_PID
+    sleep 0.05
+  done
+  fail "the watcher did not start: $(cat "$WORK/watcher.log")"
 }
 
 stop_watcher() {
@@ -66,7 +80,7 @@ end_watcher() {
   local run
   run=$(run_of_watcher)
   kill -TERM "$WATCHER_PID"
-  wait_for_exit "$WATCHER_PID" 10
+  wait_for_exit "$LAUNCH_PID" 10
   [ "$EXIT_CODE" = 0 ] || fail "watcher exit after SIGTERM: $EXIT_CODE ($(cat "$WORK/watcher.log"))"
   WATCHER_PID=
   if [ -n "$run" ]; then run_gone "$run" 5; fi
