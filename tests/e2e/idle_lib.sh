@@ -85,3 +85,36 @@ end_watcher() {
   WATCHER_PID=
   if [ -n "$run" ]; then run_gone "$run" 5; fi
 }
+
+# start_session_bus: a private session bus for this test, in the environment.
+start_session_bus() {
+  command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed (tools/setup.sh installs it)"
+  dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus" 2>"$WORK/bus.log" &
+  HELPERS+=($!)
+  for _ in $(seq 100); do
+    [ -s "$WORK/bus" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/bus" ] || fail "dbus-daemon did not start: $(cat "$WORK/bus.log")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+BUS=${BUS_FIXTURES:?path of bus_fixtures}
+
+# bus_client WORD ARGS...: bus_fixtures ARGS in the background (CLIENT), once
+# it printed WORD.
+bus_client() {
+  local word=$1
+  shift
+  "$BUS" "$@" <&0 >"$WORK/client.log" 2>&1 &  # a background job would read /dev/null
+  CLIENT=$!
+  HELPERS+=("$CLIENT")
+  for _ in $(seq 100); do
+    grep -q "$word" "$WORK/client.log" && return 0
+    kill -0 "$CLIENT" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "bus_fixtures $*: $(cat "$WORK/client.log")"
+}
+

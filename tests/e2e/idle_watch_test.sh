@@ -7,38 +7,12 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/pixel_checks.sh"
 source "$(dirname "$0")/idle_lib.sh"
-command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed (tools/setup.sh installs it)"
 command -v xscreensaver >/dev/null || fail "xscreensaver is not installed (tools/setup.sh installs it)"
-BUS=${BUS_FIXTURES:?path of bus_fixtures}
 start_xvfb 640x480x24
 write_config "background = 3" "blankr = 20" "blankg = 60" "blankb = 140"
 IDLE=0.05  # minutes: 3 s
 
-dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus" 2>"$WORK/bus.log" &
-HELPERS+=($!)
-for _ in $(seq 100); do
-  [ -s "$WORK/bus" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/bus" ] || fail "dbus-daemon did not start: $(cat "$WORK/bus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
-export DBUS_SESSION_BUS_ADDRESS
-
-# bus_client WORD ARGS...: bus_fixtures ARGS in the background (CLIENT), once
-# it printed WORD.
-bus_client() {
-  local word=$1
-  shift
-  "$BUS" "$@" <&0 >"$WORK/client.log" 2>&1 &  # a background job would read /dev/null
-  CLIENT=$!
-  HELPERS+=("$CLIENT")
-  for _ in $(seq 100); do
-    grep -q "$word" "$WORK/client.log" && return 0
-    kill -0 "$CLIENT" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "bus_fixtures $*: $(cat "$WORK/client.log")"
-}
+start_session_bus
 
 # run_shows: the run's full-screen window is up, and takes input.
 run_shows() {
