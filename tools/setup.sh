@@ -20,8 +20,8 @@ packages=(
   xscreensaver xserver-xorg-core xserver-xorg-video-dummy
   # the headless Wayland session of the end-to-end tests and its screen copier
   sway grim wtype
-  # the private session bus of the idle watcher's tests
-  dbus-daemon
+  # the private session bus of the idle watcher's tests, and a Wayland window that inhibits idling
+  dbus-daemon foot
   # the Debian package's checks
   lintian
   # the Windows program: cross compiler, zlib for it, and Wine for its tests; its
