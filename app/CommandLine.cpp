@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "app/IdleMinutes.h"
+
 namespace fl {
 namespace {
 
@@ -23,6 +25,16 @@ std::string SecondField(const std::string& text) {
   if (colon == std::string::npos) return std::string();
   std::size_t next = text.find(':', colon + 1);
   return text.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
+}
+
+constexpr char kIdleSwitch[] = "--IDLE";
+
+// "--idle MINUTES" or "--idle=MINUTES"; nothing when the first parameter is another switch.
+std::optional<std::string> IdleMinutesText(const std::vector<std::string>& parameters, const std::string& normalised) {
+  const std::string prefix = kIdleSwitch;
+  if (normalised == prefix) return Parameter(parameters, 1);
+  if (normalised.compare(0, prefix.size() + 1, prefix + "=") == 0) return normalised.substr(prefix.size() + 1);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -65,10 +77,17 @@ std::int64_t ReadWindowNumber(const std::string& text) {
 }
 
 CommandLine ReadCommandLine(const std::vector<std::string>& parameters, const char* environmentWindow,
-                            bool frameworks) {
+                            bool frameworks, bool idleWatch) {
   CommandLine line;
   std::string normalised = NormaliseParameter(Parameter(parameters, 0));
   line.commandSwitch = normalised.substr(0, 2);
+  if (idleWatch) {
+    if (std::optional<std::string> minutes = IdleMinutesText(parameters, normalised)) {
+      line.mode = Mode::IdleWatch;
+      line.idleTime = ReadIdleMinutes(NormaliseParameter(*minutes));
+      return line;
+    }
+  }
   const std::string& s = line.commandSwitch;
   if (s == "-U") line.mode = Mode::Uninstall;
   else if (s == "-P" || s == "-L") line.mode = Mode::Preview;

@@ -51,6 +51,7 @@ void RunMode(const CommandLine& line) {
       UninstallMode();
       break;
     case Mode::Nothing:
+    case Mode::IdleWatch:  // started before the rest of the program (IdleMode.h)
       break;
   }
 }

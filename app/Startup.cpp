@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/IdleMode.h"
 #include "app/Modes.h"
 #include "process/Process.h"
 #include "platform/Displays.h"
@@ -17,7 +18,11 @@
 namespace fl {
 
 void RunProgram(const std::vector<std::string>& parameters) {
-  const CommandLine line = ReadCommandLine(parameters, std::getenv("XSCREENSAVER_WINDOW"), Sys().frameworks);
+  const CommandLine line = ReadCommandLine(parameters, std::getenv("XSCREENSAVER_WINDOW"), Sys().frameworks,
+                                           Sys().idleSession != nullptr);
+  // The watcher stays resident beside the runs it starts: it touches neither
+  // the display nor the settings.
+  if (line.mode == Mode::IdleWatch) IdleWatchMode(line);
   // A framework may run one hack per monitor and a preview at once.
   InstanceGuard* guard = line.mode == Mode::Framework ? nullptr : Sys().guard;
   if (guard && !guard->Acquire(AppTitle())) {

@@ -3,7 +3,9 @@
 # lib/frostlight; bin/frostlight is a link to it. Beside them: the man page, the
 # settings entry of the desktop menus with its icon, the package's notes, and
 # what the screensaver frameworks look for: the hack in their folder (a link),
-# its XScreenSaver options and its xfce4/MATE screensaver entry.
+# its XScreenSaver options and its xfce4/MATE screensaver entry. The idle
+# watcher's autostart entry (for the user to copy) and systemd user unit are
+# installed switched off.
 set(program_dir lib/frostlight)
 set(desktop ${CMAKE_SOURCE_DIR}/assets/desktop)
 set(doc_dir share/doc/frostlight)
@@ -23,6 +25,8 @@ install(CODE "
 install(FILES ${desktop}/frostlight.xml DESTINATION share/xscreensaver/config)
 install(FILES ${desktop}/frostlight-screensaver.desktop DESTINATION share/applications/screensavers
   RENAME frostlight.desktop)
+install(FILES ${desktop}/frostlight-idle.desktop DESTINATION share/frostlight/autostart)
+install(FILES ${desktop}/frostlight-idle.service DESTINATION lib/systemd/user)
 
 # Debian wants manuals and changelogs compressed, without time stamps.
 function(fl_gzip source output)

@@ -21,6 +21,7 @@ class Network;
 class Windows;
 class Interruptions;
 class InstallRecord;
+class IdleSession;
 
 struct Platform {
   FileSystem* files = nullptr;
@@ -39,6 +40,8 @@ struct Platform {
   Windows* windows = nullptr;
   Interruptions* interruptions = nullptr;
   InstallRecord* installRecord = nullptr;  // absent where no setup program records one
+  // The idle watcher's session; absent where the system starts the screensaver itself.
+  IdleSession* idleSession = nullptr;
   // Screensaver frameworks start display hacks here (-root, -window-id).
   bool frameworks = false;
   // Releases every service that was started; called once by EndProcess.

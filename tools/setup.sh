@@ -11,6 +11,8 @@ packages=(
   # program
   libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg-dev zlib1g-dev libwxgtk3.2-dev libgtk-3-dev
   libx11-dev libxext-dev libglib2.0-dev libfontconfig-dev fonts-liberation2 xdg-utils
+  # the idle watcher: X11's idle count, the Wayland idle protocols and their code generator
+  libxss-dev libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils openbox
   gsettings-desktop-schemas python3 clang-14 libclang-rt-14-dev imagemagick openssl
@@ -18,6 +20,8 @@ packages=(
   xscreensaver xserver-xorg-core xserver-xorg-video-dummy
   # the headless Wayland session of the end-to-end tests and its screen copier
   sway grim wtype
+  # the private session bus of the idle watcher's tests, and a Wayland window that inhibits idling
+  dbus-daemon foot
   # the Debian package's checks
   lintian
   # the Windows program: cross compiler, zlib for it, and Wine for its tests; its

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/WindowsByKind.h"
 #include "platform/glib/GSettingsWallpaper.h"
+#include "platform/linux/LinuxIdleSession.h"
 #include "platform/linux/LinuxInterruptions.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -34,7 +35,8 @@ struct LinuxServices {
       : boxes(programName),
         dialogs(programName),
         children([programName] { return ButtonFaceColour(programName); }),
-        windows(dialogs, children) {}
+        windows(dialogs, children),
+        idleSession(files) {}
   PosixFileSystem files;
   PosixInstanceGuard guard;
   PosixShell shell;
@@ -51,6 +53,7 @@ struct LinuxServices {
   WindowsByKind windows;
   X11WindowWatch windowWatch;
   LinuxInterruptions interruptions;
+  LinuxIdleSession idleSession;
 };
 
 LinuxServices* services = nullptr;
@@ -91,6 +94,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.network = &services->network;
   table.windows = &services->windows;
   table.interruptions = &services->interruptions;
+  table.idleSession = &services->idleSession;
   table.shutdown = &Shutdown;
 }
 

@@ -127,5 +127,43 @@ TEST(CommandLine, FrameworkOptionsTakeNumbersOnly) {
   EXPECT_EQ(ReadCommandLine({"-root", "--flakes"}).framework.overrides.flakes, std::nullopt);
 }
 
+// --idle takes plain decimal minutes, whatever the locale, from a second to a
+// day; a bad value still selects the watcher, which then says what it takes.
+TEST(CommandLine, IdleSwitchReadsDecimalMinutes) {
+  const struct IdleCase {
+    std::vector<std::string> parameters;
+    std::optional<long> milliseconds;
+  } cases[] = {
+      {{"--idle", "10"}, 600'000},
+      {{"--IDLE", " 0.05 "}, 3'000},
+      {{"--idle=.5"}, 30'000},
+      {{"--idle", "1440"}, 86'400'000},
+      {{"--idle", "0.0166667"}, 1'000},
+      {{"--idle", "0.01"}, std::nullopt},  // under a second
+      {{"--idle", "1440.01"}, std::nullopt},
+      {{"--idle", "99999999999999999999"}, std::nullopt},
+      {{"--idle", "0,5"}, std::nullopt},
+      {{"--idle", "-1"}, std::nullopt},
+      {{"--idle", "1e3"}, std::nullopt},
+      {{"--idle", "."}, std::nullopt},
+      {{"--idle", ""}, std::nullopt},
+      {{"--idle"}, std::nullopt},
+  };
+  for (const IdleCase& c : cases) {
+    const std::string shown = c.parameters[0] + " " + (c.parameters.size() > 1 ? c.parameters[1] : "");
+    const CommandLine line = ReadCommandLine(c.parameters);
+    EXPECT_EQ(line.mode, Mode::IdleWatch) << shown;
+    ASSERT_EQ(line.idleTime.has_value(), c.milliseconds.has_value()) << shown;
+    if (c.milliseconds) {
+      EXPECT_EQ(line.idleTime->count(), *c.milliseconds) << shown;
+    }
+  }
+  // Only first, and only where the system has a watcher: elsewhere the settings window opens.
+  EXPECT_EQ(ReadCommandLine({"-s", "--idle", "5"}).mode, Mode::Screensaver);
+  EXPECT_EQ(ReadCommandLine({"-idle", "5"}).mode, Mode::WriteConfig);
+  EXPECT_EQ(ReadCommandLine({"--idle", "5"}, nullptr, false, false).mode, Mode::SettingsWithoutOwner);
+  EXPECT_EQ(ReadCommandLine({"--idle", "5"}, "0x600001").mode, Mode::IdleWatch);
+}
+
 }  // namespace
 }  // namespace fl

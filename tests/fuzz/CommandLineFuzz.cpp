@@ -13,5 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else parameters.back().push_back(static_cast<char>(data[i]));
   }
   fl::CommandLine line = fl::ReadCommandLine(parameters);
+  // An idle time is within the range --idle takes, whatever the bytes.
+  if (line.idleTime && (line.idleTime->count() < 1000 || line.idleTime->count() > 24 * 60 * 60'000)) __builtin_trap();
   return line.commandSwitch.size() <= 2 ? 0 : 1;
 }

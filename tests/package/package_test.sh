@@ -21,7 +21,8 @@ for file in usr/lib/frostlight/frostlight usr/lib/frostlight/data/images/fullmoo
   usr/share/man/man1/frostlight.1.gz usr/share/applications/frostlight-settings.desktop \
   usr/share/icons/hicolor/48x48/apps/frostlight.png usr/share/icons/hicolor/128x128/apps/frostlight.png \
   usr/share/doc/frostlight/copyright usr/share/xscreensaver/config/frostlight.xml \
-  usr/share/applications/screensavers/frostlight.desktop; do
+  usr/share/applications/screensavers/frostlight.desktop usr/share/frostlight/autostart/frostlight-idle.desktop \
+  usr/lib/systemd/user/frostlight-idle.service; do
   [ -f "$WORK/root/$file" ] || fail "missing $file"
 done
 [ "$(readlink "$WORK/root/usr/bin/frostlight")" = ../lib/frostlight/frostlight ] || fail "usr/bin/frostlight is not the link"
@@ -39,10 +40,17 @@ entry=$WORK/root/usr/share/applications/screensavers/frostlight.desktop
 grep -qx 'Exec=/usr/libexec/xscreensaver/frostlight --root' "$entry" || fail "screensaver entry Exec"
 grep -q '^Comment=.' "$entry" || fail "screensaver entry Comment"
 
+# The idle watcher's entries start it, and nothing switches them on.
+grep -qx 'Exec=frostlight --idle 10' "$WORK/root/usr/share/frostlight/autostart/frostlight-idle.desktop" ||
+  fail "idle watcher autostart Exec"
+grep -qx 'ExecStart=/usr/bin/frostlight --idle 10' "$WORK/root/usr/lib/systemd/user/frostlight-idle.service" ||
+  fail "idle watcher unit ExecStart"
+[ ! -e "$WORK/root/etc" ] || fail "files in /etc: $(cd "$WORK/root" && find etc)"
+
 # Dependencies: the libraries actually linked, and what is asked for by name.
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libwxgtk3.2-1 libpng16-16 libjpeg62-turbo libx11-6 \
-  fonts-liberation2 xdg-utils; do
+for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libwxgtk3.2-1 libpng16-16 libjpeg62-turbo libx11-6 libxss1 \
+  libwayland-client0 fonts-liberation2 xdg-utils; do
   grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
