@@ -7,14 +7,18 @@
 #include "platform/WindowsByKind.h"
 #include "platform/glib/GSettingsWallpaper.h"
 #include "platform/linux/LinuxInterruptions.h"
+#include "platform/linux/SessionKind.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixInstanceGuard.h"
 #include "platform/posix/PosixNetwork.h"
 #include "platform/posix/PosixShell.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlOutputs.h"
+#include "platform/sdl/SdlVideo.h"
 #include "platform/ttf/TtfFontService.h"
 #include "platform/ttf/VerticalDpi.h"
+#include "platform/wayland/GrimScreenGrabber.h"
 #include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "platform/wx/WxWindows.h"
@@ -42,6 +46,7 @@ struct LinuxServices {
   PosixClock clock;
   SdlBackend sdl;
   X11ScreenGrabber grabber;
+  GrimScreenGrabber grimGrabber{&FirstOutputRegion};
   GSettingsWallpaper wallpaper;
   X11FrameworkDesktop frameworkDesktop;
   TtfFontService fonts;
@@ -68,11 +73,17 @@ void Shutdown() {
 }  // namespace
 
 void InstallLinuxPlatform(int argc, char** argv) {
+  static bool wayland = false;
   if (!services) {
+    wayland = ChooseWaylandSession(argc, argv);
+    if (wayland) ChooseSdlVideoDriver("wayland");
     services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
-    services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);
     services->fonts.SetDpi(MeasureVerticalDpi());
-    services->sdl.screen.SetForeignWindowWatch(&services->windowWatch);
+    // The X11 probe, other programs' windows and framework hacks are X11's own.
+    if (!wayland) {
+      services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);
+      services->sdl.screen.SetForeignWindowWatch(&services->windowWatch);
+    }
   }
   Platform& table = Sys();
   table.files = &services->files;
@@ -83,9 +94,9 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.clock = &services->clock;
   table.screen = &services->sdl.screen;
   table.input = &services->sdl.input;
-  table.grabber = &services->grabber;
+  table.grabber = wayland ? static_cast<ScreenGrabber*>(&services->grimGrabber) : &services->grabber;
   table.wallpaper = &services->wallpaper;
-  table.frameworkDesktop = &services->frameworkDesktop;
+  table.frameworkDesktop = wayland ? nullptr : &services->frameworkDesktop;
   table.frameworks = true;
   table.fonts = &services->fonts;
   table.network = &services->network;

@@ -4,6 +4,9 @@
 
 namespace fl {
 
+// The video driver StartSdlVideo asks SDL for ("x11", the default, or
+// "wayland"); name must outlive the process.
+void ChooseSdlVideoDriver(const char* name);
 // Sets the hints our backend depends on, then starts SDL video. False when
 // there is no display to talk to; SDL prints nothing in that case.
 bool StartSdlVideo();

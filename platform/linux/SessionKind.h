@@ -1,0 +1,13 @@
+#pragma once
+
+namespace fl {
+
+// Whether the program talks to a Wayland compositor or an X server: Wayland
+// when WAYLAND_DISPLAY names one, preferred over XWayland, unless an
+// SDL_VIDEODRIVER set by the user decides, or a screensaver framework started
+// this process as its hack (frameworks draw into X windows). With X11 chosen
+// inside a Wayland session the toolkit is pointed at the same X server (unless
+// GDK_BACKEND says otherwise), so that dialogs can own and be owned by X windows.
+bool ChooseWaylandSession(int argc, char** argv);
+
+}  // namespace fl
