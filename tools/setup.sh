@@ -17,7 +17,7 @@ packages=(
   # the screensaver framework and the two-monitor X server of the end-to-end tests
   xscreensaver xserver-xorg-core xserver-xorg-video-dummy
   # the headless Wayland session of the end-to-end tests and its screen copier
-  sway grim wtype
+  sway grim wtype libwayland-dev
   # the Debian package's checks
   lintian
   # the Windows program: cross compiler, zlib for it, and Wine for its tests; its

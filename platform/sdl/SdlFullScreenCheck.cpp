@@ -1,13 +1,12 @@
 #include "platform/sdl/SdlFullScreenCheck.h"
 
-#include <cstring>
+#include "platform/sdl/SdlVideo.h"
 
 namespace fl {
 
 bool FullScreenShown(SDL_Window* window, int width, int height) {
   if (SDL_GetWindowDisplayIndex(window) != 0) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "wayland") == 0) {
+  if (SdlOnWayland()) {
     int shownWidth = 0, shownHeight = 0;
     SDL_GetWindowSize(window, &shownWidth, &shownHeight);
     return shownWidth == width && shownHeight == height;

@@ -40,4 +40,9 @@ void StopSdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 bool SdlVideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
+bool SdlOnWayland() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  return current && SDL_strcmp(current, "wayland") == 0;
+}
+
 }  // namespace fl

@@ -13,5 +13,8 @@ bool StartSdlVideo();
 // Releases one StartSdlVideo that succeeded.
 void StopSdlVideo();
 bool SdlVideoRunning();
+// Whether the running video driver is SDL's Wayland one: no global pointer
+// position, no warping, no mode switches there.
+bool SdlOnWayland();
 
 }  // namespace fl
