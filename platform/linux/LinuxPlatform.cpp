@@ -5,7 +5,9 @@
 #include "platform/InstallPlatform.h"
 #include "platform/Platform.h"
 #include "platform/WindowsByKind.h"
+#include "platform/ScreenGrabberChain.h"
 #include "platform/glib/GSettingsWallpaper.h"
+#include "platform/glib/PortalScreenshot.h"
 #include "platform/linux/LinuxInterruptions.h"
 #include "platform/linux/SessionKind.h"
 #include "platform/posix/PosixClock.h"
@@ -46,7 +48,10 @@ struct LinuxServices {
   PosixClock clock;
   SdlBackend sdl;
   X11ScreenGrabber grabber;
+  // A Wayland desktop: wlroots screen copying, else the desktop portal.
   GrimScreenGrabber grimGrabber{&FirstOutputRegion};
+  PortalScreenshot portalGrabber;
+  ScreenGrabberChain waylandGrabber{{&grimGrabber, &portalGrabber}};
   GSettingsWallpaper wallpaper;
   X11FrameworkDesktop frameworkDesktop;
   TtfFontService fonts;
@@ -94,7 +99,7 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.clock = &services->clock;
   table.screen = &services->sdl.screen;
   table.input = &services->sdl.input;
-  table.grabber = wayland ? static_cast<ScreenGrabber*>(&services->grimGrabber) : &services->grabber;
+  table.grabber = wayland ? static_cast<ScreenGrabber*>(&services->waylandGrabber) : &services->grabber;
   table.wallpaper = &services->wallpaper;
   table.frameworkDesktop = wayland ? nullptr : &services->frameworkDesktop;
   table.frameworks = true;
