@@ -10,6 +10,7 @@
 #include "platform/glib/PortalScreenshot.h"
 #include "platform/linux/LinuxInterruptions.h"
 #include "platform/linux/SessionKind.h"
+#include "platform/linux/WallpaperAsDesktop.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixInstanceGuard.h"
@@ -48,11 +49,13 @@ struct LinuxServices {
   PosixClock clock;
   SdlBackend sdl;
   X11ScreenGrabber grabber;
-  // A Wayland desktop: wlroots screen copying, else the desktop portal.
+  GSettingsWallpaper wallpaper;
+  // A Wayland desktop: wlroots screen copying, else the desktop portal, else
+  // what the wallpaper setting says it shows.
   GrimScreenGrabber grimGrabber{&FirstOutputRegion};
   PortalScreenshot portalGrabber;
-  ScreenGrabberChain waylandGrabber{{&grimGrabber, &portalGrabber}};
-  GSettingsWallpaper wallpaper;
+  WallpaperAsDesktop wallpaperGrabber{wallpaper};
+  ScreenGrabberChain waylandGrabber{{&grimGrabber, &portalGrabber, &wallpaperGrabber}};
   X11FrameworkDesktop frameworkDesktop;
   TtfFontService fonts;
   PosixNetwork network;

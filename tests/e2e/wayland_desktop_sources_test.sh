@@ -3,7 +3,8 @@
 # desktop through the portal's Screenshot call on the session bus, asked not
 # to involve the user; the portal's file goes once read. A portal that does not
 # answer (one waiting for the user) holds the run up no longer than the limit:
-# black then.
+# the wallpaper the desktop settings name then (GSettings, keyfile back end),
+# else black.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wayland_lib.sh"
 start_sway "1024x768"
@@ -35,7 +36,7 @@ background_shown() {
 # run_without_grim: the saver with nothing on its PATH, until its window shows.
 run_without_grim() {
   mkdir -p "$WORK/empty"
-  session_command env PATH="$WORK/empty" "$PROGRAM" -s
+  session_command env PATH="$WORK/empty" GSETTINGS_BACKEND=keyfile "$PROGRAM" -s
   "${SESSION_COMMAND[@]}" >"$WORK/saver.log" 2>&1 &
   APP_PID=$!
   wait_until 15 session_window "$SAVER_TITLE" fullscreen || fail "no saver window: $(cat "$WORK/saver.log")"
@@ -56,8 +57,26 @@ kill -TERM "$APP_PID"
 wait_for_exit "$APP_PID" 10
 APP_PID=
 
-echo "-- a portal that does not answer: the run starts within the limit, on black"
+# set_wallpaper URI OPTIONS: the desktop's background settings.
+set_wallpaper() {
+  mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+  printf "[org/gnome/desktop/background]\npicture-uri='%s'\npicture-options='%s'\n" "$1" "$2" \
+    >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+  if ((EUID == 0)); then chown -R nobody:nogroup "$XDG_CONFIG_HOME"; fi
+}
+
+echo "-- a portal that does not answer: the run starts within the limit, on the wallpaper"
+convert -size 64x48 xc:"rgb(40,40,200)" "$WORK/wallpaper.png"
+set_wallpaper "file://$WORK/wallpaper.png" zoom
 start_portal silent
+run_without_grim
+wait_until 10 background_shown "40 40 200" || fail "the wallpaper is not shown"
+kill -TERM "$APP_PID"
+wait_for_exit "$APP_PID" 10
+APP_PID=
+
+echo "-- neither an answer nor a wallpaper: black"
+set_wallpaper "" none
 run_without_grim
 wait_until 10 background_shown "0 0 0" || fail "not black"
 kill -TERM "$APP_PID"
