@@ -87,6 +87,8 @@ void InstallLinuxPlatform(int argc, char** argv) {
     if (wayland) ChooseSdlVideoDriver("wayland");
     services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
     services->fonts.SetDpi(MeasureVerticalDpi());
+    // SDL reports the compositor's loss as a request to quit.
+    if (wayland) services->sdl.events.SetQuitAction(&LinuxInterruptions::DisplayLost);
     // The X11 probe, other programs' windows and framework hacks are X11's own.
     if (!wayland) {
       services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);

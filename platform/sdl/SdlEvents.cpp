@@ -34,6 +34,9 @@ void SdlEvents::Handle(const SDL_Event& event) {
         StartRelativeMouse();
       }
       break;
+    case SDL_QUIT:
+      if (quitAction_) quitAction_();
+      break;
     case SDL_MOUSEWHEEL:
       // Away from the user counts positive, whatever the system's scroll setting.
       motion_.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;

@@ -2,8 +2,8 @@
 # The screensaver run as a client of a Wayland compositor (a headless sway with
 # two outputs, no X server anywhere): the scene on the first output and black
 # on the second; the desktop as the compositor shows it under the snow
-# (background 1, through grim); pointer motion, Escape and SIGTERM end it,
-# leaving no copy of the desktop behind.
+# (background 1, through grim); pointer motion, Escape, SIGTERM and the
+# compositor's end end it, leaving no copy of the desktop behind.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wayland_lib.sh"
 POINTER=${VIRTUAL_POINTER:?path of virtual_pointer}
@@ -63,6 +63,12 @@ for _ in $(seq 10); do
   session_keys -k Escape
   kill -0 "$APP_PID" 2>/dev/null || break
 done
+expect_exit 10
+nothing_left
+
+echo "-- the compositor ends: so does the run, with 0 and no desktop copy left"
+start_session_saver -s
+kill -KILL "$SWAY_PID"
 expect_exit 10
 nothing_left
 echo PASS
