@@ -11,6 +11,13 @@ bool Named(const char* variable) {
   return value && *value;
 }
 
+// The preview (-p ID, /p:ID, -l ...) draws into an X window of a control panel.
+bool PreviewOfXWindow(int argc, char** argv) {
+  if (argc < 2 || (argv[1][0] != '-' && argv[1][0] != '/')) return false;
+  const char letter = argv[1][1];
+  return letter == 'p' || letter == 'P' || letter == 'l' || letter == 'L';
+}
+
 // The switches and the variable frameworks hand their hacks, in the spellings
 // they use.
 bool StartedByFramework(int argc, char** argv) {
@@ -29,8 +36,9 @@ bool StartedByFramework(int argc, char** argv) {
 
 bool ChooseWaylandSession(int argc, char** argv) {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
-  const bool wayland = driver && *driver ? std::strcmp(driver, "wayland") == 0
-                                         : Named("WAYLAND_DISPLAY") && !(Named("DISPLAY") && StartedByFramework(argc, argv));
+  const bool intoXWindow = StartedByFramework(argc, argv) || PreviewOfXWindow(argc, argv);
+  bool wayland = Named("WAYLAND_DISPLAY") && !(Named("DISPLAY") && intoXWindow);
+  if (driver && *driver) wayland = std::strcmp(driver, "wayland") == 0;
   if (!wayland && Named("WAYLAND_DISPLAY") && Named("DISPLAY")) setenv("GDK_BACKEND", "x11", 0);
   return wayland;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The screensaver run as a client of a Wayland compositor (a headless sway with
 # two outputs, no X server anywhere): the scene on the first output and black
-# on the second; the desktop as the compositor shows it under the snow
+# on the second, also for a mode the output does not offer, and F12 saves it;
+# the desktop as the compositor shows it under the snow
 # (background 1, through grim); pointer motion, Escape, SIGTERM and the
 # compositor's end end it, leaving no copy of the desktop behind.
 source "$(dirname "$0")/lib.sh"
@@ -37,11 +38,35 @@ echo "-- -s: a plain background with snow on the first output, black on the seco
 write_session_config "background = 3" "blankr = 20" "blankg = 60" "blankb = 140"
 start_session_saver -s
 wait_until 10 scene_shown "20 60 140" || fail "scene not shown: $SEEN"
+echo "-- F12 saves what the first output shows"
+for _ in $(seq 10); do
+  session_keys -k F12
+  shot=$(find "$DATA" -name 'scr*.bmp' | head -n1)
+  [ -n "$shot" ] && break
+done
+[ -n "$shot" ] || fail "no screenshot after F12"
+wait_until 5 $PROBE "$shot" size >/dev/null || fail "screenshot unreadable"
+[ "$($PROBE "$shot" size)" = "1024 768 32" ] || fail "screenshot size $($PROBE "$shot" size)"
+(($(png_colour "$shot" "20 60 140") > 1024 * 768 / 2)) || fail "screenshot is not of the scene"
 kill -TERM "$APP_PID"
 wait_for_exit "$APP_PID" 10
 [ "$EXIT_CODE" = 143 ] || fail "SIGTERM: exit $EXIT_CODE"
 APP_PID=
 wait_until 10 desktop_back || fail "the desktop did not come back"
+
+echo "-- modes: one the output lacks falls back to the output's own, a smaller one is scaled up"
+for mode in "1920 1200" "800 600"; do
+  write_session_config "background = 3" "blankr = 20" "blankg = 60" "blankb = 140" "videow = ${mode% *}" \
+    "videoh = ${mode#* }" "videod = 32"
+  start_session_saver -s
+  wait_until 10 scene_shown "20 60 140" || fail "$mode: scene not shown: $SEEN"
+  kill -TERM "$APP_PID"
+  wait_for_exit "$APP_PID" 10
+  [ "$EXIT_CODE" = 143 ] || fail "$mode: SIGTERM: exit $EXIT_CODE"
+  APP_PID=
+  # The next run must not photograph this one's last frame.
+  wait_until 10 desktop_back || fail "the desktop did not come back"
+done
 
 echo "-- background 1: the desktop as sway shows it, under the snow; pointer motion ends it with 0"
 write_session_config "background = 1" "exiton = 0"
