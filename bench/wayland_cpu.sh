@@ -5,6 +5,9 @@
 # frame is shown), then CPU time of the program and of the compositor over 10 s
 # after 2 s of start-up, at 500 and 2000 flakes.
 # Usage: bench/wayland_cpu.sh [program]   (under root the session runs as nobody)
+# BENCH_ENV adds variables to the program's environment, e.g. SDL's software
+# renderer presenting through a texture, the only way it has on Wayland:
+#   BENCH_ENV="SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=1"
 e2e=$(cd "$(dirname "$0")/../tests/e2e" && pwd)
 source "$e2e/lib.sh" "$(realpath "${1:-build/frostlight}")"
 source "$e2e/wayland_lib.sh"
@@ -14,7 +17,8 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 for flakes in 500 2000; do
   write_session_config "background = 3" "flakes = $flakes" "videow = 1920" "videoh = 1080" "videod = 32"
-  session_command "$PROGRAM" -s
+  # shellcheck disable=SC2086
+  session_command env ${BENCH_ENV:-} "$PROGRAM" -s
   start=$(date +%s%N)
   "${SESSION_COMMAND[@]}" >"$WORK/saver.log" 2>&1 &
   APP_PID=$!

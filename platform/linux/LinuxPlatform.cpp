@@ -89,7 +89,10 @@ void InstallLinuxPlatform(int argc, char** argv) {
     services->fonts.SetDpi(MeasureVerticalDpi());
     // SDL reports the compositor's loss as a request to quit.
     if (wayland) services->sdl.events.SetQuitAction(&LinuxInterruptions::DisplayLost);
-    // The X11 probe, other programs' windows and framework hacks are X11's own.
+    // Other programs' windows and framework hacks are X11's own. So is the
+    // software renderer's cheap path: on Wayland it presents through an OpenGL
+    // texture, dearer than OpenGL on a software rasteriser (bench/wayland_cpu.sh),
+    // so SDL chooses there.
     if (!wayland) {
       services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);
       services->sdl.screen.SetForeignWindowWatch(&services->windowWatch);
