@@ -4,18 +4,25 @@
 
 #include "platform/InstallPlatform.h"
 #include "platform/Platform.h"
+#include "platform/ScreenGrabberChain.h"
 #include "platform/WindowsByKind.h"
 #include "platform/glib/GSettingsWallpaper.h"
+#include "platform/glib/PortalScreenshot.h"
 #include "platform/linux/LinuxIdleSession.h"
 #include "platform/linux/LinuxInterruptions.h"
+#include "platform/linux/SessionKind.h"
+#include "platform/linux/WallpaperAsDesktop.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixInstanceGuard.h"
 #include "platform/posix/PosixNetwork.h"
 #include "platform/posix/PosixShell.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlOutputs.h"
+#include "platform/sdl/SdlVideo.h"
 #include "platform/ttf/TtfFontService.h"
 #include "platform/ttf/VerticalDpi.h"
+#include "platform/wayland/GrimScreenGrabber.h"
 #include "platform/wx/WxButtonFace.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "platform/wx/WxWindows.h"
@@ -45,6 +52,12 @@ struct LinuxServices {
   SdlBackend sdl;
   X11ScreenGrabber grabber;
   GSettingsWallpaper wallpaper;
+  // A Wayland desktop: wlroots screen copying, else the desktop portal, else
+  // what the wallpaper setting says it shows.
+  GrimScreenGrabber grimGrabber{&FirstOutputRegion};
+  PortalScreenshot portalGrabber;
+  WallpaperAsDesktop wallpaperGrabber{wallpaper};
+  ScreenGrabberChain waylandGrabber{{&grimGrabber, &portalGrabber, &wallpaperGrabber}};
   X11FrameworkDesktop frameworkDesktop;
   TtfFontService fonts;
   PosixNetwork network;
@@ -71,11 +84,22 @@ void Shutdown() {
 }  // namespace
 
 void InstallLinuxPlatform(int argc, char** argv) {
+  static bool wayland = false;
   if (!services) {
+    wayland = ChooseWaylandSession(argc, argv);
+    if (wayland) ChooseSdlVideoDriver("wayland");
     services = new LinuxServices(argc > 0 ? argv[0] : nullptr);
-    services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);
     services->fonts.SetDpi(MeasureVerticalDpi());
-    services->sdl.screen.SetForeignWindowWatch(&services->windowWatch);
+    // SDL reports the compositor's loss as a request to quit.
+    if (wayland) services->sdl.events.SetQuitAction(&LinuxInterruptions::DisplayLost);
+    // Other programs' windows and framework hacks are X11's own. So is the
+    // software renderer's cheap path: on Wayland it presents through an OpenGL
+    // texture, dearer than OpenGL on a software rasteriser (bench/wayland_cpu.sh),
+    // so SDL chooses there.
+    if (!wayland) {
+      services->sdl.screen.SetSoftwareOpenGlCheck(&OnlySoftwareOpenGlHere);
+      services->sdl.screen.SetForeignWindowWatch(&services->windowWatch);
+    }
   }
   Platform& table = Sys();
   table.files = &services->files;
@@ -86,9 +110,9 @@ void InstallLinuxPlatform(int argc, char** argv) {
   table.clock = &services->clock;
   table.screen = &services->sdl.screen;
   table.input = &services->sdl.input;
-  table.grabber = &services->grabber;
+  table.grabber = wayland ? static_cast<ScreenGrabber*>(&services->waylandGrabber) : &services->grabber;
   table.wallpaper = &services->wallpaper;
-  table.frameworkDesktop = &services->frameworkDesktop;
+  table.frameworkDesktop = wayland ? nullptr : &services->frameworkDesktop;
   table.frameworks = true;
   table.fonts = &services->fonts;
   table.network = &services->network;

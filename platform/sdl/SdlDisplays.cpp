@@ -20,7 +20,8 @@ namespace {
 template <typename Query>
 void WithVideo(Query query) {
   const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!display || !*display) && (!wayland || !*wayland)) return;
   const bool startedHere = !SdlVideoRunning();
   if (startedHere && !StartSdlVideo()) return;
   query();

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlEvents.h"
 
 #include "platform/sdl/SdlScancodes.h"
+#include "platform/sdl/SdlVideo.h"
 
 namespace fl {
 
@@ -32,6 +33,9 @@ void SdlEvents::Handle(const SDL_Event& event) {
         relativePending_ = false;
         StartRelativeMouse();
       }
+      break;
+    case SDL_QUIT:
+      if (quitAction_) quitAction_();
       break;
     case SDL_MOUSEWHEEL:
       // Away from the user counts positive, whatever the system's scroll setting.
@@ -98,8 +102,10 @@ void SdlEvents::WindowOpened(SDL_Window* window, int pointerX, int pointerY) {
 // a focused window), and SDL's X11 driver reports a gained focus a little
 // late. Instead of holding up the first frame for it, the start waits for the
 // focus event, which a later pump brings.
+// A Wayland compositor moves no pointer for its clients: nothing to wait for
+// there (a seat may well have no keyboard at all).
 void SdlEvents::StartOrAwaitRelativeMouse() {
-  relativePending_ = SDL_GetKeyboardFocus() != window_;
+  relativePending_ = !SdlOnWayland() && SDL_GetKeyboardFocus() != window_;
   if (!relativePending_) StartRelativeMouse();
 }
 
@@ -130,7 +136,9 @@ void SdlEvents::StartRelativeMouse() {
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w == width && desktop.h == height) {
+  // Wayland tells no pointer position outside our own windows.
+  if (!SdlOnWayland() && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w == width &&
+      desktop.h == height) {
     int x = 0;
     int y = 0;
     SDL_GetGlobalMouseState(&x, &y);

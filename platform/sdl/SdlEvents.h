@@ -34,6 +34,9 @@ class SdlEvents {
   // Whether the window lost its content (uncovered, shown again) since the
   // last call.
   bool TakeWindowExposed();
+  // Called when SDL asks the program to quit: on Wayland when the compositor
+  // went away or closed our last window (signals do not come this way).
+  void SetQuitAction(void (*action)()) { quitAction_ = action; }
   void WindowClosing();
 
  private:
@@ -49,6 +52,7 @@ class SdlEvents {
   bool relativeWanted_ = false;
   bool relativePending_ = false;  // until the window has the focus
   bool exposed_ = false;
+  void (*quitAction_)() = nullptr;
   int openedX_ = 0;
   int openedY_ = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/ModeChoice.h"
 #include "platform/sdl/SdlDisplays.h"
+#include "platform/sdl/SdlFullScreenCheck.h"
 #include "platform/sdl/SdlVideo.h"
 
 namespace fl {
@@ -167,11 +168,7 @@ bool SdlScreen::ShowFullScreen(int width, int height, int depth, const std::stri
                              SDL_WINDOW_FULLSCREEN | SDL_WINDOW_HIDDEN);
   if (!window_ || SDL_SetWindowDisplayMode(window_, &*mode) != 0) return false;
   SDL_ShowWindow(window_);
-  // The mode switch can fail without an error from SDL (the X server may refuse
-  // it); what counts is the mode the display shows now.
-  SDL_DisplayMode current;
-  return SDL_GetCurrentDisplayMode(0, &current) == 0 && current.w == width && current.h == height &&
-         SDL_GetWindowDisplayIndex(window_) == 0 && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  return FullScreenShown(window_, width, height);
 }
 
 void SdlScreen::Close() {

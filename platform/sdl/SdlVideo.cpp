@@ -6,10 +6,12 @@
 namespace fl {
 namespace {
 
+const char* driver = "x11";
+
 void SetHints() {
-  // The rest of the program speaks X11 (desktop capture, preview, dialogs), so
-  // the display is the X server's; an SDL_VIDEODRIVER from the user still wins.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // The session's display server, as the rest of the program talks to it; an
+  // SDL_VIDEODRIVER from the user still wins.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
   // SIGINT and SIGTERM must keep ending the process; SDL would turn them into
   // quit events that nobody reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -27,6 +29,8 @@ void SetHints() {
 
 }  // namespace
 
+void ChooseSdlVideoDriver(const char* name) { driver = name; }
+
 bool StartSdlVideo() {
   SetHints();
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -35,5 +39,10 @@ bool StartSdlVideo() {
 void StopSdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 bool SdlVideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+bool SdlOnWayland() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  return current && SDL_strcmp(current, "wayland") == 0;
+}
 
 }  // namespace fl
