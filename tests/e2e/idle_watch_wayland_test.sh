@@ -3,13 +3,15 @@
 # protocol is KDE's): input keeps the session active, a window that inhibits
 # idling (a terminal here, marked by sway's inhibit_idle as a player's video
 # would mark itself) keeps runs off, a run of -s starts after the idle time
-# without either, SIGTERM ends the watcher and that run. No X server.
+# without either and shows the scene, SIGTERM ends the watcher and that run.
+# No X server.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wayland_lib.sh"
 source "$(dirname "$0")/idle_lib.sh"
 command -v foot >/dev/null || fail "foot is not installed (tools/setup.sh installs it)"
 unset DISPLAY
 start_sway "640x480" "for_window [app_id=foot] inhibit_idle open"
+write_session_config "background = 3" "blankr = 20" "blankg = 60" "blankb = 140"
 IDLE=0.05  # minutes: 3 s
 
 echo "-- pointer motion keeps the session active"
@@ -34,6 +36,12 @@ wait_for_run 20
 waited=$((($(date +%s%N) - last_input) / 1000000))
 ((waited >= 3000)) || fail "the run started $waited ms after the last input"
 [ "$(ps -o args= -p "$RUN_PID")" = "$PROGRAM -s" ] || fail "the run is $(ps -o args= -p "$RUN_PID")"
+# The run is the session's own client: snow over the configured colour on the output.
+scene_shown() {
+  session_shot "$WORK/run.png" &&
+    (($(png_colour "$WORK/run.png" "20 60 140") > 640 * 480 / 2)) && (($(png_light "$WORK/run.png") > 50))
+}
+wait_until 10 scene_shown || fail "the run shows no scene: $(cat "$WORK/watcher.log")"
 
 echo "-- SIGTERM ends the watcher and its run"
 end_watcher
