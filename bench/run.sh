@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs one benchmark on a private 1920 x 1080 Xvfb.
-# Usage: bench/run.sh BENCH [arguments...]
+# Runs one benchmark on a private Xvfb of 1920 x 1080 pixels, or SIZE=WxH.
+# Usage: [SIZE=WxH] bench/run.sh BENCH [arguments...]
 #   BENCH: frame_bench, capture_bench, peer_bench, startup_bench, memory_bench,
 #          or win32/frame_bench.exe of a Windows build (BUILD=build-win), which
 #          runs under Wine in the build's own prefix
@@ -10,7 +10,9 @@ bench=${1:?name of a benchmark}
 shift
 build=${BUILD:-build}
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
+size=${SIZE:-1920x1080}
+[[ $size =~ ^[0-9]+x[0-9]+$ ]] || { echo "SIZE must be WIDTHxHEIGHT" >&2; exit 2; }
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -f "$display_file"' EXIT
 for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done

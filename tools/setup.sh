@@ -16,6 +16,8 @@ packages=(
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils openbox
   gsettings-desktop-schemas python3 clang-14 libclang-rt-14-dev imagemagick openssl
+  # the peer snow program of bench/PeerBench.cpp
+  xsnow
   # the screensaver framework and the two-monitor X server of the end-to-end tests
   xscreensaver xserver-xorg-core xserver-xorg-video-dummy
   # the headless Wayland session of the end-to-end tests and its screen copier

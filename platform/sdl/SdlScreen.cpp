@@ -89,6 +89,12 @@ void SdlScreen::StartPresenting() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   software_ = std::strcmp(info.name ? info.name : "", "software") == 0;
+  windowPictures_ = false;
+  if (software_ && direct_) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    windowPictures_ = surface && surface->format->format == SDL_PIXELFORMAT_RGB888;
+  }
+  record_.SetDirect(windowPictures_);
   SDL_DisplayMode shown{};
   SDL_GetWindowDisplayMode(window_, &shown);
   // SDL's software renderer never waits for the retrace on X11.
@@ -184,6 +190,7 @@ void SdlScreen::Close() {
   if (foreign_) watch_->Stop();
   foreign_ = false;
   software_ = false;
+  windowPictures_ = false;
   pendingClear_.reset();
   record_.Begin();
   record_.Forget();
@@ -214,11 +221,13 @@ void SdlScreen::ApplyPendingClear() {
   SDL_RenderClear(renderer_);
 }
 
-void SdlScreen::Draw(SdlFrameRecord::Op::Kind kind, const SdlSprite& sprite, int x, int y, int opacity) {
+void SdlScreen::Draw(SdlFrameRecord::Op::Kind kind, SdlSprite& sprite, int x, int y, int opacity) {
   if (software_) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    record_.AddDraw(kind, sprite, x, y, opacity, scaleMode_, width, height);
+    const SdlTurnedSprites::Turned* turned =
+        kind == SdlFrameRecord::Op::Kind::Blended ? TurnedPicture(renderer_, sprite) : nullptr;
+    record_.AddDraw(kind, sprite, turned, x, y, opacity, scaleMode_, width, height);
   } else if (kind == SdlFrameRecord::Op::Kind::Opaque) {
     DrawOpaque(renderer_, sprite, x, y, scaleMode_);
   } else {
@@ -229,7 +238,7 @@ void SdlScreen::Draw(SdlFrameRecord::Op::Kind kind, const SdlSprite& sprite, int
 SDL_Renderer* SdlScreen::Renderer() {
   ApplyPendingClear();
   if (software_ && renderer_ && !recordDrawn_) {
-    record_.DrawAll(renderer_);
+    record_.DrawAll(renderer_, window_);
     recordDrawn_ = true;
   }
   return renderer_;
@@ -245,7 +254,7 @@ void SdlScreen::Present() {
   constexpr int kWholeEvery = 300;
   if (events_.TakeWindowExposed() || ++framesSinceWhole_ >= kWholeEvery) record_.Forget();
   if (recordDrawn_ || !record_.DrawAndShowChanges(renderer_, window_)) {
-    if (!recordDrawn_) record_.DrawAll(renderer_);
+    if (!recordDrawn_) record_.DrawAll(renderer_, window_);
     SDL_RenderPresent(renderer_);
     record_.Shown();
     framesSinceWhole_ = 0;

@@ -70,6 +70,10 @@ class SdlScreen : public SpriteScreen {
   // is what the next present would show.
   SDL_Renderer* Renderer();
   long SpriteTextureUsers(int id) const;
+  // For tests: the software renderer's frames drawn by SDL alone, not partly
+  // straight into the window's pixels (SdlFrameRecord::SetDirect).
+  // Takes effect at the next Open.
+  void SetDirectDrawing(bool direct) { direct_ = direct; }
 
  private:
   bool ShowFullScreen(int width, int height, int depth, const std::string& title);
@@ -79,11 +83,19 @@ class SdlScreen : public SpriteScreen {
   void ApplyPendingClear();
   void Present();
   // Draws now, or on the software renderer records the draw for Flip.
-  void Draw(SdlFrameRecord::Op::Kind kind, const SdlSprite& sprite, int x, int y, int opacity);
+  void Draw(SdlFrameRecord::Op::Kind kind, SdlSprite& sprite, int x, int y, int opacity);
   bool CoversOutput(const SdlSprite& sprite, int x, int y) const;
   // Scales a sprite with a texture of its own once, so that it is drawn pixel
   // for pixel from then on.
   void BakeSize(SdlSprite& sprite);
+  // Whether a sprite is drawn pixel for pixel over the whole screen, and the
+  // software renderer's frames can draw it themselves (SdlWindowPicture).
+  bool CoversOutputOneToOne(const SdlSprite& sprite) const;
+  // Keeps such a sprite, made by drawing into a texture, as a window picture.
+  void ToWindowPicture(SdlSprite& sprite);
+  // Gives a sprite kept as a window picture (and every sprite sharing it) the
+  // texture it would have had, for the draws the frames leave to SDL.
+  void MakeTexture(SdlSprite& sprite);
   bool WantSoftwareRenderer();
   void ApplyPointer();
   void ApplyScreensaverRunning();
@@ -95,6 +107,10 @@ class SdlScreen : public SpriteScreen {
   bool (*softwareCheck_)(void*) = nullptr;
   int softwareOpenGl_ = -1;  // the check's answer; -1 before it was asked
   bool software_ = false;
+  // Whether the software renderer's frames draw straight into the window's
+  // RGB888 pixels (SdlFrameRecord::SetDirect), and so keep window pictures.
+  bool direct_ = true;
+  bool windowPictures_ = false;
   FramePacer pacer_;
   std::optional<std::uint32_t> pendingClear_;
   // The software renderer's frames, drawn at Flip where they changed.

@@ -6,7 +6,7 @@
 namespace fl {
 
 bool SdlSpriteTable::Put(int id, SdlSprite sprite) {
-  if (!IdAllowed(id) || !sprite.texture) return false;
+  if (!IdAllowed(id) || (!sprite.texture && !sprite.windowPicture)) return false;
   const auto index = static_cast<std::size_t>(id);
   if (index >= sprites_.size()) sprites_.resize(index + 1);
   sprites_[index] = std::move(sprite);
@@ -23,7 +23,7 @@ bool SdlSpriteTable::Copy(int source, int id) {
 SdlSprite* SdlSpriteTable::Find(int id) {
   if (id < 0 || static_cast<std::size_t>(id) >= sprites_.size()) return nullptr;
   SdlSprite& sprite = sprites_[static_cast<std::size_t>(id)];
-  return sprite.texture ? &sprite : nullptr;
+  return sprite.texture || sprite.windowPicture ? &sprite : nullptr;
 }
 
 const SdlSprite* SdlSpriteTable::Find(int id) const {
@@ -36,14 +36,23 @@ void SdlSpriteTable::Free(int id) {
 
 void SdlSpriteTable::Clear() { sprites_.clear(); }
 
+void SdlSpriteTable::ReplaceWindowPicture(const SdlWindowPicture* old, const std::shared_ptr<SDL_Texture>& now) {
+  for (SdlSprite& sprite : sprites_) {
+    if (!old || sprite.windowPicture.get() != old) continue;
+    sprite.texture = now;
+    sprite.windowPicture = nullptr;
+  }
+}
+
 long SdlSpriteTable::Users(const SDL_Texture* texture) const {
   return std::count_if(sprites_.begin(), sprites_.end(),
                        [texture](const SdlSprite& sprite) { return sprite.texture.get() == texture; });
 }
 
 void SdlSpriteTable::SetScaleMode(SDL_ScaleMode mode) {
-  for (const SdlSprite& sprite : sprites_) {
+  for (SdlSprite& sprite : sprites_) {
     if (sprite.texture) SDL_SetTextureScaleMode(sprite.texture.get(), mode);
+    sprite.turnedNow = nullptr;  // a pre-scaled picture follows the filter
   }
 }
 
@@ -53,7 +62,7 @@ namespace {
 // records it with the queued draw.
 void Draw(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, SDL_BlendMode blend,
           Uint8 alpha) {
-  if (sprite.width <= 0 || sprite.height <= 0) return;
+  if (sprite.width <= 0 || sprite.height <= 0 || !sprite.texture) return;
   SDL_Texture* texture = sprite.texture.get();
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureAlphaMod(texture, alpha);
@@ -65,17 +74,13 @@ void Draw(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, SDL_Ble
   }
 }
 
-// A pre-turned picture as an unscaled copy; false when there is none.
-bool DrawTurned(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, Uint8 alpha) {
-  if (!sprite.turned || sprite.angle % 360 == 0) return false;
-  const SdlTurnedSprites::Turned* turned = sprite.turned->Get(renderer, sprite.width, sprite.height, sprite.angle);
-  if (!turned) return false;
-  SDL_Texture* texture = turned->texture.get();
+// A pre-turned picture as an unscaled copy.
+void DrawTurned(SDL_Renderer* renderer, const SdlTurnedSprites::Turned& turned, int x, int y, Uint8 alpha) {
+  SDL_Texture* texture = turned.texture.get();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, alpha);
-  const SDL_Rect target{x - turned->pad, y - turned->pad, turned->width, turned->height};
+  const SDL_Rect target{x - turned.padX, y - turned.padY, turned.width, turned.height};
   SDL_RenderCopy(renderer, texture, nullptr, &target);
-  return true;
 }
 
 }  // namespace
@@ -88,6 +93,7 @@ void DrawOpaque(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, S
   // Pixel for pixel, a filter only costs time (a full-screen background is
   // the largest draw of a frame). Opaque sprites here are not shared with
   // scaled draws, so the texture's mode can follow the sprite.
+  if (!sprite.texture) return;
   const SDL_ScaleMode wanted = DrawnOneToOne(sprite) ? SDL_ScaleModeNearest : scaled;
   SDL_ScaleMode current = SDL_ScaleModeNearest;
   if (SDL_GetTextureScaleMode(sprite.texture.get(), &current) == 0 && current != wanted) {
@@ -97,12 +103,42 @@ void DrawOpaque(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, S
   Draw(renderer, sprite, x, y, SDL_BLENDMODE_NONE, 255);
 }
 
-void DrawBlended(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, int opacity) {
+const SdlTurnedSprites::Turned* TurnedPicture(SDL_Renderer* renderer, SdlSprite& sprite) {
+  if (!sprite.turned) return nullptr;
+  if (sprite.turnedNow && sprite.turnedForWidth == sprite.width && sprite.turnedForHeight == sprite.height &&
+      sprite.turnedForAngle == sprite.angle) {
+    return sprite.turnedNow;
+  }
+  const SdlTurnedSprites::Turned* turned =
+      sprite.angle % 360 != 0 ? sprite.turned->Get(renderer, sprite.width, sprite.height, sprite.angle)
+                              : sprite.turned->GetScaled(renderer, sprite.texture.get(), sprite.width, sprite.height);
+  // Only a picture found is kept: one refused now stays refused (the budget
+  // only shrinks), and asking again costs no more than before.
+  sprite.turnedNow = turned;
+  sprite.turnedForWidth = sprite.width;
+  sprite.turnedForHeight = sprite.height;
+  sprite.turnedForAngle = sprite.angle;
+  return turned;
+}
+
+void DrawBlendedAs(SDL_Renderer* renderer, const SdlSprite& sprite, const SdlTurnedSprites::Turned* turned, int x,
+                   int y, int opacity) {
   // Nothing to see at opacity 0; skipping it saves a draw per invisible flake.
   if (opacity <= 0) return;
   const auto alpha = static_cast<Uint8>(std::min(opacity, 255));
-  if (DrawTurned(renderer, sprite, x, y, alpha)) return;
-  Draw(renderer, sprite, x, y, SDL_BLENDMODE_BLEND, alpha);
+  if (turned) {
+    DrawTurned(renderer, *turned, x, y, alpha);
+  } else {
+    Draw(renderer, sprite, x, y, SDL_BLENDMODE_BLEND, alpha);
+  }
+}
+
+void DrawBlended(SDL_Renderer* renderer, const SdlSprite& sprite, int x, int y, int opacity) {
+  if (opacity <= 0) return;
+  const SdlTurnedSprites::Turned* turned =
+      sprite.turned && sprite.angle % 360 != 0 ? sprite.turned->Get(renderer, sprite.width, sprite.height, sprite.angle)
+                                               : nullptr;
+  DrawBlendedAs(renderer, sprite, turned, x, y, opacity);
 }
 
 }  // namespace fl

@@ -51,7 +51,11 @@ bool X11ScreenGrabber::Grab(Picture& picture) {
   const Visual& visual = *root_attributes.visual;
   const ChannelMasks masks{visual.red_mask, visual.green_mask, visual.blue_mask};
   if (const XImage* shared = shared_.Read(display_, root_attributes.visual, root_attributes.depth, width, height)) {
-    return CopyXImageRows(*shared, masks, width, height, picture);
+    const bool copied = CopyXImageRows(*shared, masks, width, height, picture);
+    // Grabs are rare (the desktop before a run, a screenshot): a screen's worth
+    // of shared memory (32 MB at 3840 x 2160) is not kept between them.
+    shared_.Release();
+    return copied;
   }
   XImage* image = XGetImage(display_, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
                             AllPlanes, ZPixmap);

@@ -118,6 +118,95 @@ TEST(SdlFrameRecord, ChangedAreasAloneShowWhatAWholeRedrawShows) {
   EXPECT_EQ(differingHeld, 0);
 }
 
+// Flakes of a picture with every alpha, at every opacity, over a background
+// with a keyed black and a clear colour around it.
+void MakeBlendSprites(SdlScreen& screen) {
+  Picture ramp = SolidPicture(kScreenWidth, kScreenHeight, 0);
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+    const auto x = static_cast<std::uint32_t>(i % kScreenWidth), y = static_cast<std::uint32_t>(i / kScreenWidth);
+    // Black pixels are transparent, as the black key leaves them.
+    ramp.pixels[static_cast<std::size_t>(i)] = x % 7 == 0 ? 0u : 0xFF000000u | (x * 37 % 256) << 16 | (y * 11 % 256) << 8 | ((x + y) % 256);
+  }
+  ASSERT_TRUE(screen.MakeSprite(1, ramp));
+  Picture flake = SolidPicture(24, 24, 0);
+  for (int i = 0; i < 24 * 24; ++i) {
+    const auto n = static_cast<std::uint32_t>(i);
+    flake.pixels[n] = (n * 97 % 256) << 24 | (n * 13 % 256) << 16 | (n * 29 % 256) << 8 | (n * 53 % 256);
+  }
+  ASSERT_TRUE(screen.MakeSprite(5, flake));
+  for (int id = 101; id < 141; ++id) {
+    screen.CopySprite(5, id);
+    screen.RotateSprite(id, id % 4 == 0 ? 0 : id * 7);
+  }
+}
+
+void DrawBlendScene(SdlScreen& screen, int n) {
+  screen.Clear(0x203040u);
+  screen.DrawSprite(1, 0, 0);
+  for (int id = 101; id < 141; ++id) {
+    screen.ZoomSprite(id, 1 + id % 25, 1 + id % 25);
+    screen.DrawSpriteBlended(id, (id * 53 + n * (id % 3)) % kScreenWidth - 10, (id * 37 + n) % kScreenHeight - 10,
+                             (id * 29 + n) % 256);
+  }
+}
+
+TEST(SdlFrameRecord, DrawingStraightIntoTheWindowGivesSdlsPixels) {
+  ASSERT_TRUE(test::SdlTestDisplay::Start());
+  std::vector<std::uint32_t> shown[2], held[2];
+  for (int direct = 0; direct < 2; ++direct) {
+    SdlBackend sdl;
+    sdl.screen.SetSoftwareOpenGlCheck(&Software);
+    sdl.screen.SetDirectDrawing(direct == 1);
+    ASSERT_TRUE(sdl.screen.Open(kScreenWidth, kScreenHeight, 32, "record"));
+    MakeBlendSprites(sdl.screen);
+    for (int n = 0; n < 20; ++n) {
+      DrawBlendScene(sdl.screen, n);
+      sdl.screen.Flip();
+    }
+    shown[direct] = Shown();
+    held[direct] = Held(sdl.screen);
+  }
+  ASSERT_FALSE(shown[0].empty());
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_EQ(held[0], held[1]);
+}
+
+// A background kept by the frames themselves still gives SDL's pixels when it
+// is drawn blended, turned or resized later: with the black key as its alpha,
+// and with an alpha of its own.
+TEST(SdlFrameRecord, BackgroundsDrawnOtherwiseLaterKeepTheirPixels) {
+  ASSERT_TRUE(test::SdlTestDisplay::Start());
+  std::vector<std::uint32_t> shown[2];
+  for (int direct = 0; direct < 2; ++direct) {
+    SdlBackend sdl;
+    sdl.screen.SetSoftwareOpenGlCheck(&Software);
+    sdl.screen.SetDirectDrawing(direct == 1);
+    ASSERT_TRUE(sdl.screen.Open(kScreenWidth, kScreenHeight, 32, "record"));
+    MakeBlendSprites(sdl.screen);
+    Picture own = SolidPicture(kScreenWidth, kScreenHeight, 0);
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+      own.pixels[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i * 7 % 256) << 24 | static_cast<std::uint32_t>(i % 251) << 8 | 0x400000u;
+    }
+    ASSERT_TRUE(sdl.screen.MakeSprite(2, own));
+    ASSERT_TRUE(sdl.screen.MakeSprite(3, own));
+    for (int n = 0; n < 3; ++n) {
+      DrawBlendScene(sdl.screen, n);
+      sdl.screen.DrawSprite(2, 0, 0);
+      sdl.screen.Flip();
+    }
+    DrawBlendScene(sdl.screen, 3);
+    sdl.screen.DrawSpriteBlended(2, 0, 0, 200);
+    sdl.screen.DrawSpriteBlended(1, 0, 0, 100);
+    sdl.screen.ZoomSprite(3, kScreenWidth / 2, kScreenHeight / 3);
+    sdl.screen.RotateSprite(3, 30);
+    sdl.screen.DrawSpriteBlended(3, 20, 20, 150);
+    sdl.screen.Flip();
+    shown[direct] = Shown();
+  }
+  ASSERT_FALSE(shown[0].empty());
+  EXPECT_EQ(shown[0], shown[1]);
+}
+
 TEST(SdlFrameRecord, FramesOfPreparedFlakesAllocateNothing) {
   ASSERT_TRUE(test::SdlTestDisplay::Start());
   SdlBackend sdl;
