@@ -150,15 +150,22 @@ void DrawBlendScene(SdlScreen& screen, int n) {
   }
 }
 
+// The software renderer's screen with the blend scene's sprites, drawn by SDL
+// alone or straight into the window's pixels.
+bool OpenBlendScreen(SdlBackend& sdl, bool direct) {
+  sdl.screen.SetSoftwareOpenGlCheck(&Software);
+  sdl.screen.SetDirectDrawing(direct);
+  if (!sdl.screen.Open(kScreenWidth, kScreenHeight, 32, "record")) return false;
+  MakeBlendSprites(sdl.screen);
+  return true;
+}
+
 TEST(SdlFrameRecord, DrawingStraightIntoTheWindowGivesSdlsPixels) {
   ASSERT_TRUE(test::SdlTestDisplay::Start());
   std::vector<std::uint32_t> shown[2], held[2];
   for (int direct = 0; direct < 2; ++direct) {
     SdlBackend sdl;
-    sdl.screen.SetSoftwareOpenGlCheck(&Software);
-    sdl.screen.SetDirectDrawing(direct == 1);
-    ASSERT_TRUE(sdl.screen.Open(kScreenWidth, kScreenHeight, 32, "record"));
-    MakeBlendSprites(sdl.screen);
+    ASSERT_TRUE(OpenBlendScreen(sdl, direct == 1));
     for (int n = 0; n < 20; ++n) {
       DrawBlendScene(sdl.screen, n);
       sdl.screen.Flip();
@@ -179,13 +186,11 @@ TEST(SdlFrameRecord, BackgroundsDrawnOtherwiseLaterKeepTheirPixels) {
   std::vector<std::uint32_t> shown[2];
   for (int direct = 0; direct < 2; ++direct) {
     SdlBackend sdl;
-    sdl.screen.SetSoftwareOpenGlCheck(&Software);
-    sdl.screen.SetDirectDrawing(direct == 1);
-    ASSERT_TRUE(sdl.screen.Open(kScreenWidth, kScreenHeight, 32, "record"));
-    MakeBlendSprites(sdl.screen);
+    ASSERT_TRUE(OpenBlendScreen(sdl, direct == 1));
     Picture own = SolidPicture(kScreenWidth, kScreenHeight, 0);
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-      own.pixels[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i * 7 % 256) << 24 | static_cast<std::uint32_t>(i % 251) << 8 | 0x400000u;
+      own.pixels[static_cast<std::size_t>(i)] =
+          static_cast<std::uint32_t>(i * 7 % 256) << 24 | static_cast<std::uint32_t>(i % 251) << 8 | 0x400000u;
     }
     ASSERT_TRUE(sdl.screen.MakeSprite(2, own));
     ASSERT_TRUE(sdl.screen.MakeSprite(3, own));
