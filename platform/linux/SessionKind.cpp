@@ -6,11 +6,6 @@
 namespace fl {
 namespace {
 
-bool Named(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value && *value;
-}
-
 // The preview (-p ID, /p:ID, -l ...) draws into an X window of a control panel.
 bool PreviewOfXWindow(int argc, char** argv) {
   if (argc < 2 || (argv[1][0] != '-' && argv[1][0] != '/')) return false;
@@ -21,7 +16,7 @@ bool PreviewOfXWindow(int argc, char** argv) {
 // The switches and the variable frameworks hand their hacks, in the spellings
 // they use.
 bool StartedByFramework(int argc, char** argv) {
-  if (Named("XSCREENSAVER_WINDOW")) return true;
+  if (VariableSet("XSCREENSAVER_WINDOW")) return true;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
     while (*argument == '-') ++argument;
@@ -34,12 +29,17 @@ bool StartedByFramework(int argc, char** argv) {
 
 }  // namespace
 
+bool VariableSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
 bool ChooseWaylandSession(int argc, char** argv) {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const bool intoXWindow = StartedByFramework(argc, argv) || PreviewOfXWindow(argc, argv);
-  bool wayland = Named("WAYLAND_DISPLAY") && !(Named("DISPLAY") && intoXWindow);
+  bool wayland = VariableSet("WAYLAND_DISPLAY") && !(VariableSet("DISPLAY") && intoXWindow);
   if (driver && *driver) wayland = std::strcmp(driver, "wayland") == 0;
-  if (!wayland && Named("WAYLAND_DISPLAY") && Named("DISPLAY")) setenv("GDK_BACKEND", "x11", 0);
+  if (!wayland && VariableSet("WAYLAND_DISPLAY") && VariableSet("DISPLAY")) setenv("GDK_BACKEND", "x11", 0);
   return wayland;
 }
 

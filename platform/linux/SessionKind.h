@@ -11,4 +11,7 @@ namespace fl {
 // GDK_BACKEND says otherwise), so that dialogs can own and be owned by X windows.
 bool ChooseWaylandSession(int argc, char** argv);
 
+// Whether the environment variable is set to something.
+bool VariableSet(const char* name);
+
 }  // namespace fl

@@ -7,7 +7,7 @@
 #include "platform/picture/PictureDrawing.h"
 #include "platform/posix/ChildRun.h"
 #include "platform/posix/ProgramSearch.h"
-#include "platform/wayland/PrivateFolder.h"
+#include "platform/posix/PrivateFolder.h"
 
 namespace fl {
 

@@ -1,4 +1,4 @@
-#include "platform/wayland/PrivateFolder.h"
+#include "platform/posix/PrivateFolder.h"
 
 #include <dirent.h>
 #include <stdlib.h>
